@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "platform/paths.h"
 #include "qtplatform/print_target.h"
@@ -26,6 +28,17 @@ std::string RunTool(const std::string& command) {
         ::pclose(pipe);
     }
     return output;
+}
+
+// The text as written: a font may set "fi", "fl" and the like as one ligature glyph,
+// which pdftotext reads back as that glyph.
+std::string WithLigaturesExpanded(std::string text) {
+    static const std::pair<std::string_view, std::string_view> kLigatures[] = {
+        {"\uFB00", "ff"}, {"\uFB01", "fi"}, {"\uFB02", "fl"}, {"\uFB03", "ffi"}, {"\uFB04", "ffl"}};
+    for (const auto& [glyph, letters] : kLigatures)
+        for (std::size_t at = text.find(glyph); at != std::string::npos; at = text.find(glyph, at + letters.size()))
+            text.replace(at, glyph.size(), letters);
+    return text;
 }
 
 bool HasInk(const QImage& page) {
@@ -70,8 +83,8 @@ TEST_F(ChartPrintingTest, ThePdfHoldsTheChartsTexts) {
                                   ChartPrintJob(*database_, *route_)));
     const std::string host = platform::HostPath(pdf).string();
     const auto pageText = [&host](int page) {
-        return RunTool("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + host +
-                       "' -");
+        return WithLigaturesExpanded(RunTool("pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                             std::to_string(page) + " '" + host + "' -"));
     };
     struct Expected {
         int page;
