@@ -8,7 +8,7 @@ namespace fsinstall {
 
 const char kUsage[] =
     "usage: fsinstall <folder> [--fs2002] [--airports <airports.sqlite> [--every <n>] [--navaids <nav.dat>]]\n"
-    "                 [--no-key] [--planner-flights <name>]\n"
+    "                 [--no-key | --both-keys] [--planner-flights <name>]\n"
     "Writes a stand-in simulator installation into <folder>, a Windows path such as C:\\FS2002.\n";
 
 namespace {
@@ -35,6 +35,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.options.version = SimulatorVersion::Fs2002;
         } else if (arg == "--no-key") {
             line.options.writeInstallKey = false;
+        } else if (arg == "--both-keys") {
+            line.options.writeBothInstallKeys = true;
         } else if (arg == "--planner-flights" || arg == "--airports" || arg == "--navaids" || arg == "--every") {
             const std::optional<std::string> given = value();
             if (!given) return Wrong(arg + " needs a value");
@@ -57,6 +59,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!haveFolder) return Wrong("no folder to install into");
     if (!line.navaidFile.empty() && line.airportDatabase.empty()) return Wrong("--navaids needs --airports");
+    if (!line.options.writeInstallKey && line.options.writeBothInstallKeys)
+        return Wrong("--no-key and --both-keys exclude each other");
     return {CommandLineVerdict::Install, std::move(line), {}};
 }
 

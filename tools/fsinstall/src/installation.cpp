@@ -176,9 +176,14 @@ bool WriteInstallation(const InstallationOptions& options, const SceneryContent&
         !WritePlannerFlightsFolder(options)) {
         return false;
     }
-    return !options.writeInstallKey ||
-           platform::WriteRegistryString(platform::Hive::LocalMachine, InstallKeyPath(options.version),
-                                         InstallValueName(options.version), options.folder);
+    if (!options.writeInstallKey) return true;
+    for (SimulatorVersion version : {SimulatorVersion::Fs2000, SimulatorVersion::Fs2002}) {
+        if (version != options.version && !options.writeBothInstallKeys) continue;
+        if (!platform::WriteRegistryString(platform::Hive::LocalMachine, InstallKeyPath(version),
+                                           InstallValueName(version), options.folder))
+            return false;
+    }
+    return true;
 }
 
 }  // namespace fsinstall

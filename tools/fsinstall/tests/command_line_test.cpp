@@ -35,6 +35,7 @@ TEST(CommandLine, TakesNoOptionForTheFolder) {
         {{"C:\\FS2002", "--airports", "a.sqlite", "--every", "many"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002", "--navaids", "nav.dat"}, CommandLineVerdict::Wrong},  // navaids need airports
         {{"C:\\FS2002", "D:\\FS2000"}, CommandLineVerdict::Wrong},
+        {{"C:\\FS2002", "--no-key", "--both-keys"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002"}, CommandLineVerdict::Install},
     };
     for (const VerdictCase& c : cases) {
@@ -59,6 +60,11 @@ TEST(CommandLine, TakesEveryOptionInAnyOrder) {
     EXPECT_EQ(line.airportDatabase, "a.sqlite");
     EXPECT_EQ(line.everyAirport, 3);
     EXPECT_EQ(line.navaidFile, "nav.dat");
+}
+
+TEST(CommandLine, BothKeysAskForTheKeysOfBothVersions) {
+    EXPECT_FALSE(ParseCommandLine({"C:\\FS2002"}).line.options.writeBothInstallKeys);
+    EXPECT_TRUE(ParseCommandLine({"C:\\FS2002", "--both-keys"}).line.options.writeBothInstallKeys);
 }
 
 // Run from a working folder of its own, with drive C and the settings in the test's

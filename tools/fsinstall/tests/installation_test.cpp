@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "fsinstall/installation.h"
@@ -63,6 +64,41 @@ TEST(InstallationPlannerTarget, FlightsFolderStoredForThePlanner) {
     EXPECT_TRUE(platform::FileExists("C:\\FS2002\\flights\\Quillet Flights"));
     EXPECT_EQ(platform::Profile("Quillet Applications", "Quillet").GetString("Files", "FS2K2MoveTo", ""),
               "Quillet Flights");
+}
+
+// Which install keys an installation leaves: its own version's, both, or none.
+TEST(InstallationKeys, WrittenForTheVersionsAsked) {
+    struct KeyCase {
+        SimulatorVersion version;
+        bool writeKey;
+        bool bothKeys;
+        bool fs2000;
+        bool fs2002;
+    };
+    const KeyCase cases[] = {
+        {SimulatorVersion::Fs2002, true, false, false, true},
+        {SimulatorVersion::Fs2000, true, false, true, false},
+        {SimulatorVersion::Fs2002, true, true, true, true},
+        {SimulatorVersion::Fs2002, false, false, false, false},
+    };
+    for (const KeyCase& c : cases) {
+        platform::testing::TempEnvironment env;
+        InstallationOptions options;
+        options.folder = "C:\\FS2002";
+        options.version = c.version;
+        options.writeInstallKey = c.writeKey;
+        options.writeBothInstallKeys = c.bothKeys;
+        ASSERT_TRUE(WriteInstallation(options, SampleWorld()));
+        const auto keyOf = [](SimulatorVersion version) {
+            return platform::ReadRegistryString(platform::Hive::LocalMachine, InstallKeyPath(version),
+                                                InstallValueName(version));
+        };
+        const std::optional<std::string> folder = "C:\\FS2002";
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.version)) + (c.writeKey ? " key" : " no key") +
+                     (c.bothKeys ? " both" : ""));
+        EXPECT_EQ(keyOf(SimulatorVersion::Fs2000), c.fs2000 ? folder : std::nullopt);
+        EXPECT_EQ(keyOf(SimulatorVersion::Fs2002), c.fs2002 ? folder : std::nullopt);
+    }
 }
 
 // A world written over a larger one: the scenery files of the larger one that the new

@@ -6,6 +6,7 @@ namespace wxapp {
 namespace {
 
 constexpr int kFs2000 = 7;
+constexpr int kFs2002 = 8;
 
 void ShowMissing() {
     platform::MessageBox(
@@ -27,8 +28,9 @@ bool LoadSimulatorFolder(std::string& folder) {
     IcaruneLibrary icarune;
     auto* loadReg = icarune.Require<IcaruneLibrary::LoadRegFunction>("LoadReg");
     if (loadReg == nullptr) return false;
+    // A machine with FS2002 alone keeps its stations in the FS2002 folder.
     char buffer[kIcaruneFolderSize] = {};
-    loadReg(buffer, kFs2000);
+    if (loadReg(buffer, kFs2000) == 0) loadReg(buffer, kFs2002);
     folder = buffer;
     return true;
 }

@@ -1,9 +1,9 @@
 #include "wx_dlg_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
-#include "fsinstall/installation.h"
 #include "platform/paths.h"
 
 namespace wxapp::testing {
@@ -45,14 +45,20 @@ QPoint RowPoint(const CLayerListCtrl& list, int row) { return list.visualRect(li
 
 }  // namespace
 
-WxDlgTest::WxDlgTest() {
+WxDlgTest::WxDlgTest(Simulator simulator) {
+    if (simulator == Simulator::Fs2000InSim) InstallSimulator("C:\\Sim\\", fsinstall::SimulatorVersion::Fs2000, 3);
+    env_.writeFile("drive_c/Quillet/AdvWx.rul", SuiteRules());
+}
+
+void WxDlgTest::InstallSimulator(const std::string& folder, fsinstall::SimulatorVersion version, size_t stations) {
     fsinstall::SceneryContent world;
     world.airports = {Station("KSEA", "Seattle Tacoma", 47.45, -122.3), Station("LAX", "Los Angeles", 33.75, -118.5),
                       Station("EGLL", "London Heathrow", 51.47, -0.45)};
+    world.airports.resize(std::min(stations, world.airports.size()));
     fsinstall::InstallationOptions simulator;
-    simulator.folder = "C:\\Sim\\";
+    simulator.folder = folder;
+    simulator.version = version;
     EXPECT_TRUE(fsinstall::WriteInstallation(simulator, world));
-    env_.writeFile("drive_c/Quillet/AdvWx.rul", SuiteRules());
 }
 
 WxDlgTest::~WxDlgTest() { dialog_.reset(); }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fsinstall/installation.h"
 #include "platform/message_box.h"
 #include "qtplatform/control_ids.h"
 #include "qtplatform/testing/qt_test.h"
@@ -39,8 +40,13 @@ inline Bytes TwoRecords() { return wx::testing::Concat({GlobalRecord(), LocalRec
 
 class WxDlgTest : public ::testing::Test {
 protected:
-    WxDlgTest();
+    enum class Simulator { Fs2000InSim, None };
+    // The simulator: FS2000 in C:\Sim\ with the three stations, or none installed.
+    explicit WxDlgTest(Simulator simulator = Simulator::Fs2000InSim);
     ~WxDlgTest() override;
+
+    // A stand-in simulator registered as the version, with the first of KSEA, LAX and EGLL.
+    static void InstallSimulator(const std::string& folder, fsinstall::SimulatorVersion version, size_t stations);
 
     void WriteWeather(const Bytes& bytes) const;
     Bytes Weather() const;

@@ -75,6 +75,52 @@ TEST_F(WxDlgTest, ALocalWeatherIsAddedForAPickedStation) {
     EXPECT_TRUE(boxes_.texts().empty());
 }
 
+// The stations are FS2000's; on a machine without FS2000 they are FS2002's.
+struct SimulatorsCase {
+    bool fs2000;               // installed in C:\FS2000 with one station
+    bool fs2002;               // installed in C:\FS2002 with two
+    const char* stationCount;  // listed by "Select ICAO"; none when its file is not found
+};
+
+class WxSimulatorsTest : public WxDlgTest, public ::testing::WithParamInterface<SimulatorsCase> {
+protected:
+    WxSimulatorsTest() : WxDlgTest(Simulator::None) {}
+};
+
+TEST_P(WxSimulatorsTest, ALocalWeatherIsForAStationOfTheSimulatorFound) {
+    if (GetParam().fs2000) InstallSimulator("C:\\FS2000\\", fsinstall::SimulatorVersion::Fs2000, 1);
+    if (GetParam().fs2002) InstallSimulator("C:\\FS2002\\", fsinstall::SimulatorVersion::Fs2002, 2);
+    WriteWeather(GlobalRecord());
+    Open();
+    std::string listed;
+    WhenDialog(
+        [&listed](QWidget&) {
+            if (GetParam().stationCount == nullptr) return;
+            qtplatform::testing::WhenModalShown([&listed](QWidget* stations) {
+                listed = qtplatform::FindControl<QLineEdit>(stations, CSelectIcaoDlg::kItemCount)->text().toStdString();
+                PickStation(*stations, 0);
+            });
+        },
+        CNewWeatherDlg::kLocalWx);
+    DoubleClickEmpty(CWxDlg::kPressureList);
+    if (GetParam().stationCount == nullptr) {
+        EXPECT_EQ(boxes_.texts(),
+                  (std::vector<std::string>{"The ICAO file could not be opened.\nThe current action has been canceled",
+                                            "The weather was not created"}));
+        EXPECT_EQ(Weather(), GlobalRecord());
+        return;
+    }
+    EXPECT_TRUE(boxes_.texts().empty());
+    EXPECT_EQ(listed, GetParam().stationCount);
+    EXPECT_EQ(StationOf(1), 0);
+    EXPECT_EQ(Text(CWxDlg::kIcaoId), "KSEA");
+    EXPECT_EQ(Text(CWxDlg::kLatitude), "N047* 27'00.00");
+}
+
+INSTANTIATE_TEST_SUITE_P(Installed, WxSimulatorsTest,
+                         ::testing::Values(SimulatorsCase{true, false, "1"}, SimulatorsCase{false, true, "2"},
+                                           SimulatorsCase{true, true, "1"}, SimulatorsCase{false, false, nullptr}));
+
 TEST_F(WxDlgTest, AStationNotPickedCreatesNothing) {
     WriteWeather(TwoRecords());
     Open();

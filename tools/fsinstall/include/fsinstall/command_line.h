@@ -1,6 +1,6 @@
 // fsinstall's command line:
 //   fsinstall <folder> [--fs2002] [--airports <airports.sqlite> [--every <n>] [--navaids <nav.dat>]]
-//             [--no-key] [--planner-flights <name>]
+//             [--no-key | --both-keys] [--planner-flights <name>]
 #pragma once
 
 #include <string>

@@ -16,6 +16,9 @@ struct InstallationOptions {
     std::string folder;  // Windows path of the install folder
     SimulatorVersion version = SimulatorVersion::Fs2000;
     bool writeInstallKey = true;
+    // The install keys of both versions, each pointing at the folder, so that a program
+    // that looks for either simulator finds this one.
+    bool writeBothInstallKeys = false;
     // When set, a folder under "flights" that is also stored as the planner's FS2002
     // target (Files/FS2K2MoveTo), as a user would pick it in the planner's configuration.
     std::string plannerFlightsFolder;

@@ -27,8 +27,8 @@ private:
     platform::DynamicLibrary library_;
 };
 
-// The FS2000 folder from Icarune's LoadReg (empty when the simulator is not installed);
-// false, after the message, when Icarune or LoadReg is missing.
+// The FS2000 folder from Icarune's LoadReg, else the FS2002 one (empty when neither is
+// installed); false, after the message, when Icarune or LoadReg is missing.
 bool LoadSimulatorFolder(std::string& folder);
 
 }  // namespace wxapp
