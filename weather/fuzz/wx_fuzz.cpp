@@ -31,6 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wx::WxRecord read;
     wx::ReadRecord(original, record, read);
     const bool sound = walk.error == wx::WxError::None;
+    // What makes no record runs to the end, and is all of the file when nothing before it is whole.
+    if (!sound && (walk.trailingBytes == 0 || walk.trailingBytes > original.size() ||
+                   (walk.error == wx::WxError::Damaged) != (walk.trailingBytes == original.size())))
+        std::abort();
     // Any station position and any stored rain number have a text.
     if (original.size() >= sizeof(double)) {
         double position = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 namespace wx {
 namespace {
@@ -84,6 +85,14 @@ WxError AppendFileRecord(const std::string& path, int32_t icaoIndex) {
 
 WxError CreateGlobalFile(const std::string& path) { return ReplaceFile(path, EncodeRecord(NewRecord(-1))); }
 
+std::string ErrorText(const WxWalk& walk, const std::string& path) {
+    if (walk.error != WxError::TrailingBytes) return ErrorText(walk.error, path);
+    return platform::Format(
+        "The weather file %s ends in %zu trailing bytes after its %zu %s: they make no whole weather record.\n"
+        "The file was not changed.",
+        path.c_str(), walk.trailingBytes, walk.damagedRecord, walk.damagedRecord == 1 ? "record" : "records");
+}
+
 std::string ErrorText(WxError error, const std::string& path) {
     switch (error) {
         case WxError::None:
@@ -96,7 +105,10 @@ std::string ErrorText(WxError error, const std::string& path) {
             return "The weather file " + path + " could not be read.";
         case WxError::Damaged:
             return "The weather file " + path +
-                   " is damaged: a record runs past the end of the file.\nThe file was not changed.";
+                   " is damaged: it does not begin with a whole weather record.\nThe file was not changed.";
+        case WxError::TrailingBytes:
+            return "The weather file " + path +
+                   " ends in trailing bytes that make no whole weather record.\nThe file was not changed.";
         case WxError::NoSuchRecord:
             return "The weather file " + path + " has no such record.";
         case WxError::NoSuchLayer:

@@ -60,8 +60,9 @@ WxWalk WalkRecords(std::span<const std::byte> bytes) {
                    static_cast<uint64_t>(RecordSize(h)) <= left;
         }
         if (!fits) {
-            walk.error = WxError::Damaged;
+            walk.error = offset == 0 ? WxError::Damaged : WxError::TrailingBytes;
             walk.damagedRecord = walk.records.size();
+            walk.trailingBytes = left;
             walk.records.clear();
             return walk;
         }

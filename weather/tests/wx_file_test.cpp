@@ -114,8 +114,8 @@ TEST_F(WxFileTest, FailuresLeaveTheFileAsItWas) {
     Bytes damaged = kTwoRecords;
     damaged.pop_back();
     Write(damaged);
-    EXPECT_EQ(WriteFileLayer(kPath, 0, 0, true, WxWindLayer{}), WxError::Damaged);
-    EXPECT_EQ(AppendFileRecord(kPath, 3), WxError::Damaged);
+    EXPECT_EQ(WriteFileLayer(kPath, 0, 0, true, WxWindLayer{}), WxError::TrailingBytes);
+    EXPECT_EQ(AppendFileRecord(kPath, 3), WxError::TrailingBytes);
     EXPECT_EQ(OnDisk(), damaged);
 
     Write(kTwoRecords);

@@ -36,17 +36,24 @@ TEST(WxWalk, FindsEveryRecordOfASoundFile) {
     EXPECT_EQ(WalkRecords({}).error, WxError::None);
 }
 
+// A file that does not begin with a whole record is damaged; bytes behind whole records
+// that make no whole record are trailing bytes, counted from where they start.
 struct DamagedCase {
     const char* name;
     Bytes bytes;
+    WxError error;
+    size_t wholeRecords;
+    size_t trailingBytes;
 };
 
 class WxWalkDamaged : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(WxWalkDamaged, RefusesTheFile) {
     const WxWalk walk = WalkRecords(GetParam().bytes);
-    EXPECT_EQ(walk.error, WxError::Damaged);
+    EXPECT_EQ(walk.error, GetParam().error);
     EXPECT_TRUE(walk.records.empty());
+    EXPECT_EQ(walk.damagedRecord, GetParam().wholeRecords);
+    EXPECT_EQ(walk.trailingBytes, GetParam().trailingBytes);
 }
 
 Bytes Truncated(Bytes bytes, size_t drop) {
@@ -58,15 +65,22 @@ Bytes WithHeader(Bytes header) { return Concat({kGlobal, header, Slice(kLocal, 2
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WxWalkDamaged,
-    ::testing::Values(DamagedCase{"ShortHeader", Slice(kGlobal, 0, 27)},
-                      DamagedCase{"LastRecordOneByteShort", Truncated(TwoRecords(), 1)},
-                      DamagedCase{"TrailingBytes", Concat({kGlobal, Bytes(3)})},
-                      DamagedCase{"NegativeWindCount", WithHeader(testing::Header(-1, 1, 2, 1))},
-                      DamagedCase{"NegativeVisibilityCount", WithHeader(testing::Header(1, -1, 2, 1))},
-                      DamagedCase{"NegativeCloudCount", WithHeader(testing::Header(1, 1, -2, 1))},
-                      DamagedCase{"NegativeTemperatureCount", WithHeader(testing::Header(1, 1, 2, INT32_MIN))},
-                      DamagedCase{"HugeCloudCount", WithHeader(testing::Header(1, 1, INT32_MAX, 1))},
-                      DamagedCase{"HugeWindCount", WithHeader(testing::Header(INT32_MAX, 1, 2, 1))}),
+    ::testing::Values(
+        DamagedCase{"ShortHeader", Slice(kGlobal, 0, 27), WxError::Damaged, 0, 27},
+        DamagedCase{"OnlyRecordOneByteShort", Truncated(kGlobal, 1), WxError::Damaged, 0, 95},
+        DamagedCase{"NegativeCountFirst", Concat({testing::Header(-1, 1, 0, 1), Slice(kGlobal, 28, 68)}),
+                    WxError::Damaged, 0, 96},
+        DamagedCase{"LastRecordOneByteShort", Truncated(TwoRecords(), 1), WxError::TrailingBytes, 1, 211},
+        DamagedCase{"ThreeBytesBehind", Concat({kGlobal, Bytes(3)}), WxError::TrailingBytes, 1, 3},
+        DamagedCase{"ZerosBehind", Concat({TwoRecords(), Bytes(40)}), WxError::TrailingBytes, 2, 40},
+        DamagedCase{"NegativeWindCount", WithHeader(testing::Header(-1, 1, 2, 1)), WxError::TrailingBytes, 1, 212},
+        DamagedCase{"NegativeVisibilityCount", WithHeader(testing::Header(1, -1, 2, 1)), WxError::TrailingBytes, 1,
+                    212},
+        DamagedCase{"NegativeCloudCount", WithHeader(testing::Header(1, 1, -2, 1)), WxError::TrailingBytes, 1, 212},
+        DamagedCase{"NegativeTemperatureCount", WithHeader(testing::Header(1, 1, 2, INT32_MIN)), WxError::TrailingBytes,
+                    1, 212},
+        DamagedCase{"HugeCloudCount", WithHeader(testing::Header(1, 1, INT32_MAX, 1)), WxError::TrailingBytes, 1, 212},
+        DamagedCase{"HugeWindCount", WithHeader(testing::Header(INT32_MAX, 1, 2, 1)), WxError::TrailingBytes, 1, 212}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WxRead, ReturnsEveryLayerOfTheRecord) {
@@ -96,7 +110,7 @@ TEST(WxRead, PastTheLastRecordOrDamagedIsRefused) {
     WxRecord record;
     EXPECT_EQ(ReadRecord(kGlobal, 1, record), WxError::NoSuchRecord);
     EXPECT_EQ(ReadRecord({}, 0, record), WxError::NoSuchRecord);
-    EXPECT_EQ(ReadRecord(Truncated(TwoRecords(), 4), 0, record), WxError::Damaged);
+    EXPECT_EQ(ReadRecord(Truncated(TwoRecords(), 4), 0, record), WxError::TrailingBytes);
 }
 
 // Inserting at each position of record 1's visibility layers (1 layer: positions 0 and
@@ -226,13 +240,16 @@ TEST(WxAppend, AddsTheNewRecordWhateverTheFileHeld) {
 }
 
 TEST(WxEdit, EveryEditRefusesADamagedFile) {
-    const Bytes damaged = Truncated(TwoRecords(), 2);
-    Bytes bytes = damaged;
-    EXPECT_EQ(AppendRecord(bytes, -1), WxError::Damaged);
-    EXPECT_EQ(WriteLayer(bytes, 0, 0, true, WxWindLayer{}), WxError::Damaged);
-    EXPECT_EQ(DeleteLayer(bytes, 0, WxLayerKind::Visibility, 0), WxError::Damaged);
-    EXPECT_EQ(SetPressure(bytes, 0, 1.0f), WxError::Damaged);
-    EXPECT_EQ(bytes, damaged);
+    const std::pair<Bytes, WxError> cases[] = {{Truncated(kGlobal, 2), WxError::Damaged},
+                                               {Truncated(TwoRecords(), 2), WxError::TrailingBytes}};
+    for (const auto& [damaged, error] : cases) {
+        Bytes bytes = damaged;
+        EXPECT_EQ(AppendRecord(bytes, -1), error);
+        EXPECT_EQ(WriteLayer(bytes, 0, 0, true, WxWindLayer{}), error);
+        EXPECT_EQ(DeleteLayer(bytes, 0, WxLayerKind::Visibility, 0), error);
+        EXPECT_EQ(SetPressure(bytes, 0, 1.0f), error);
+        EXPECT_EQ(bytes, damaged);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,12 @@ bool CWxDlg::Reported(wx::WxError error) {
     return false;
 }
 
+bool CWxDlg::Reported(const wx::WxWalk& walk) {
+    if (walk.error == wx::WxError::None) return true;
+    platform::MessageBox(wx::ErrorText(walk, currentFile_), {}, platform::MbIcon::Information);
+    return false;
+}
+
 bool CWxDlg::LoadWeatherRecord(const std::string& path, int n) {
     currentFile_ = path;
     wx::WxBytes bytes;
@@ -39,7 +45,7 @@ bool CWxDlg::LoadWeatherRecord(const std::string& path, int n) {
     if (loadIcao == nullptr) return false;
 
     const wx::WxWalk walk = wx::WalkRecords(bytes);
-    if (!Reported(walk.error)) return false;
+    if (!Reported(walk)) return false;
     if (walk.records.empty()) {
         recordNumber_ = 0;
         ClearRecord();

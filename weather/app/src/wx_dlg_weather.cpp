@@ -29,6 +29,7 @@ void CWxDlg::OpenCommandLineFile() {
     const wx::StartupFile file = wx::PrepareStartupFile(path);
     if (file.error != wx::WxError::None) {
         Inform(file.existed && file.error == wx::WxError::WriteFailed ? kCannotReplace
+               : file.walk.error != wx::WxError::None                 ? wx::ErrorText(file.walk, path)
                                                                       : wx::ErrorText(file.error, path));
         return;
     }

@@ -4,9 +4,11 @@
 
 #include <QToolButton>
 #include <filesystem>
+#include <random>
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "qtplatform/file_chooser.h"
 
 #include "wx/wx_codec.h"
 #include "wx/wx_records.h"
@@ -58,6 +60,37 @@ TEST_F(WxDlgTest, TheSpinStepsBetweenTheRecords) {
     spin.DownButton()->click();
     EXPECT_EQ(Text(CWxDlg::kRecordNumber), "0");
     EXPECT_EQ(Text(CWxDlg::kIcaoId), "N/A");
+}
+
+// A file whose records are followed by bytes of no record, opened from the command line
+// or with Get Wx: the bytes are named for what they are, and the file keeps them.
+TEST_F(WxDlgTest, TrailingBytesAreNamedAndKept) {
+    std::mt19937 random(35);
+    Bytes noise(4096);
+    for (std::byte& byte : noise) byte = static_cast<std::byte>(random());
+    struct TrailingCase {
+        Bytes behind;
+        const char* figures;
+    };
+    const TrailingCase cases[] = {{Bytes(7, std::byte{0x5a}), "7 trailing bytes after its 2 records"},
+                                  {noise, "4096 trailing bytes after its 2 records"}};
+    for (const TrailingCase& c : cases) {
+        const Bytes bytes = wx::testing::Concat({TwoRecords(), c.behind});
+        const std::string message = std::string("The weather file C:\\Quillet\\AdvWx.wx ends in ") + c.figures +
+                                    ": they make no whole weather record.\nThe file was not changed.";
+        WriteWeather(bytes);
+        boxes_.clear();
+        Open();
+        EXPECT_EQ(boxes_.texts(), std::vector<std::string>{message});
+
+        boxes_.clear();
+        Open("");
+        qtplatform::FileChooserRecorder files({kWeatherFile});
+        Press(*dialog_, CWxDlg::kGetWx);
+        EXPECT_EQ(boxes_.texts(), std::vector<std::string>{message});
+        EXPECT_EQ(List(CWxDlg::kPressureList).RowCount(), 0);
+        EXPECT_EQ(Weather(), bytes);
+    }
 }
 
 TEST_F(WxDlgTest, AStationMissingFromTheSimulatorIsNotFound) {

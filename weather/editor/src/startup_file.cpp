@@ -15,7 +15,8 @@ StartupFile PrepareStartupFile(const std::string& path) {
     }
     if (!bytes.empty()) {
         // A damaged file is left for the user to deal with, not overwritten.
-        result.error = WalkRecords(bytes).error;
+        result.walk = WalkRecords(bytes);
+        result.error = result.walk.error;
         return result;
     }
     result.error = CreateGlobalFile(path);

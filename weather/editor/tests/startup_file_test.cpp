@@ -61,6 +61,17 @@ TEST_F(StartupFileTest, ADamagedFileIsLeftAlone) {
     EXPECT_EQ(OnDisk(), "not a weather file");
 }
 
+TEST_F(StartupFileTest, TrailingBytesAreCountedAndKept) {
+    const std::string bytes = GlobalRecord() + "behind";
+    env_.writeFile("drive_c/Quillet/AdvWx.wx", bytes);
+    const StartupFile result = PrepareStartupFile(kPath);
+    EXPECT_EQ(result.error, WxError::TrailingBytes);
+    EXPECT_EQ(result.walk.damagedRecord, 1u);
+    EXPECT_EQ(result.walk.trailingBytes, 6u);
+    EXPECT_FALSE(result.created);
+    EXPECT_EQ(OnDisk(), bytes);
+}
+
 TEST_F(StartupFileTest, AFileThatCannotBeMadeIsReported) {
     const StartupFile result = PrepareStartupFile("C:\\No Such Folder\\AdvWx.wx");
     EXPECT_EQ(result.error, WxError::WriteFailed);

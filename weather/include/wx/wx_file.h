@@ -37,5 +37,7 @@ WxError CreateGlobalFile(const std::string& path);
 
 // A message for the user that names the file.
 std::string ErrorText(WxError error, const std::string& path);
+// The same for the walk's error, with the figures of trailing bytes.
+std::string ErrorText(const WxWalk& walk, const std::string& path);
 
 }  // namespace wx

@@ -20,7 +20,8 @@ enum class WxError {
     NoFile,         // no current file, or the file does not exist
     NotAFile,       // a folder or another thing that is not a file stands at the path
     Unreadable,     // the file cannot be read
-    Damaged,        // a count is negative or a record runs past the end of the file
+    Damaged,        // the file does not begin with a whole record: a count is negative or it runs past the end
+    TrailingBytes,  // whole records are followed by bytes that make no whole record
     NoSuchRecord,   // the record number is past the last record
     NoSuchLayer,    // the layer position is out of range for the edit
     LastWindLayer,  // a record keeps at least one wind layer
@@ -38,6 +39,7 @@ struct WxWalk {
     std::vector<WxRecordSpan> records;
     WxError error = WxError::None;
     size_t damagedRecord = 0;  // number of the first record that does not fit
+    size_t trailingBytes = 0;  // from where it starts to the end of the file
 };
 
 // Walks the records from offset 0 to the end; an empty file holds none.

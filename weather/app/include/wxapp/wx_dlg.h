@@ -104,6 +104,7 @@ private:
     void ShowLastRecord();
     // The file's error, when there is one, in a message box; true when there is none.
     bool Reported(wx::WxError error);
+    bool Reported(const wx::WxWalk& walk);
     void OnStep(int step);
 
     std::string rulesPath_;

@@ -10,6 +10,7 @@ namespace wx {
 
 struct StartupFile {
     WxError error = WxError::None;
+    WxWalk walk;           // of a file that holds bytes: where they make no record, when they do not
     bool existed = false;  // the file was there before
     bool created = false;  // the global record was written
 };
