@@ -41,6 +41,12 @@ void CBuildBar::ShowList(const std::vector<std::string>& lines, const std::strin
     listedPath_ = documentPath;
 }
 
+void CBuildBar::ClearList() {
+    list_->clear();
+    lines_.clear();
+    listedPath_.clear();
+}
+
 void CBuildBar::SelectLine(int line) { list_->setCurrentRow(line); }
 
 }  // namespace quillet

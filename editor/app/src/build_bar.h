@@ -20,6 +20,8 @@ public:
     QListWidget& List() const { return *list_; }
     // Shows the bar with the lines, made for the document at the path.
     void ShowList(const std::vector<std::string>& lines, const std::string& documentPath);
+    // Forgets the last list, so that nothing stale is stepped through.
+    void ClearList();
     const std::vector<std::string>& Lines() const { return lines_; }
     const std::string& ListedPath() const { return listedPath_; }
     void SelectLine(int line);

@@ -57,6 +57,9 @@ void CConfigBar::OnCompile() {
         return;
     }
     if (!document->OnSaveDocument(path)) return;
+    // The last build's list goes before this one runs, whether or not it gives a list.
+    frame_.BuildBar().ClearList();
+    frame_.SetErrorIndex(0);
     const qtplatform::WaitCursor wait;
     const BuildOutcome outcome = BuildAdventure(compiler, path, document->FileTitle());
     switch (outcome.failure) {
@@ -74,7 +77,6 @@ void CConfigBar::OnCompile() {
             break;
     }
     frame_.BuildBar().ShowList(outcome.listing.lines, path);
-    frame_.SetErrorIndex(0);
 }
 
 void CConfigBar::OnLaunchWizard() {

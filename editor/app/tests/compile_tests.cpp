@@ -113,14 +113,21 @@ TEST_F(CompileTest, AMissingCompilerStopsTheBuild) {
     EXPECT_TRUE(Listed().empty());
 }
 
+// The errors of the build before are gone with it: F4 finds none of them.
 TEST_F(CompileTest, ACompilerThatDoesNotRunIsNamedAndNothingIsListed) {
+    CQuilletDoc& document = Open(WriteSource("Adv/Flight.txt", kBadSource));
+    ASSERT_TRUE(Run(kCmdCompile));
+    ASSERT_EQ(Listed().size(), 6u);
+    EditOf(document).moveCursor(QTextCursor::End);
     platform::ProgramStartRecorder starts({{true, 127}});
-    Open(WriteSource("Adv/Flight.txt", kGoodSource));
     ASSERT_TRUE(Run(kCmdCompile));
     ASSERT_EQ(boxes_.texts(),
               std::vector<std::string>{platform::Format(kBuildCompilerDidNotRunMessage, "C:\\Quillet\\DuzE.exe")});
     EXPECT_EQ(boxes_.shown().front().icon, platform::MbIcon::Stop);
     EXPECT_TRUE(Listed().empty());
+    EXPECT_EQ(Bar().List().count(), 0);
+    ASSERT_TRUE(Run(kCmdNextError));
+    EXPECT_EQ(SelectedLineOf(document), "");
 }
 
 TEST_F(CompileTest, ACompilerThatCannotStartIsReported) {
