@@ -1,6 +1,7 @@
 #include "mail_hand_off.h"
 
 #include "editor_app.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "qtplatform/feedback.h"
@@ -37,6 +38,12 @@ std::optional<std::string> MailHandOff::Attachment(const CQuilletDoc& document) 
 
 bool MailHandOff::Send(const CQuilletDoc* document) {
     const qtplatform::WaitCursor wait;
+    // Looked for before anything is written: without it the command changes nothing.
+    if (!platform::ResolveProgram(kMailProgram)) {
+        platform::MessageBox(kMailUnavailableMessage, {}, platform::MbIcon::Stop);
+        return false;
+    }
+    const bool hadCopies = copies_ != nullptr;
     std::optional<std::string> attachment;
     if (document != nullptr) {
         attachment = Attachment(*document);
@@ -45,11 +52,20 @@ bool MailHandOff::Send(const CQuilletDoc* document) {
     platform::Process& mail = running_.emplace_back();
     if (!mail.Start(kMailProgram, MailProgramArguments(attachment))) {
         running_.pop_back();
+        ForgetCopy(attachment, hadCopies);
         platform::MessageBox(kMailUnavailableMessage, {}, platform::MbIcon::Stop);
         return false;
     }
     CheckEnded();
     return true;
+}
+
+void MailHandOff::ForgetCopy(const std::optional<std::string>& attachment, bool hadCopies) {
+    if (!attachment || !copies_ || !attachment->starts_with(copies_->Path())) return;
+    if (hadCopies)
+        platform::DeleteFile(*attachment);
+    else
+        copies_.reset();
 }
 
 void MailHandOff::CheckEnded() {

@@ -1,7 +1,8 @@
 // Send: hands a prepared support mail to the desktop's mail program, which the user edits
-// and sends there. A document without a path, or with changes not saved, goes as a copy
-// of its text written into a private folder without touching the document; the copies
-// stay until the program ends, since the mail program reads them after the hand-off.
+// and sends there; without one it says so and writes nothing. A document without a path,
+// or with changes not saved, goes as a copy of its text written into a private folder
+// without touching the document; the copies stay until the program ends, since the mail
+// program reads them after the hand-off.
 #pragma once
 
 #include <QObject>
@@ -28,6 +29,9 @@ public:
 
 private:
     std::optional<std::string> Attachment(const CQuilletDoc& document);
+    // Removes the copy written for a mail that was not handed over (its folder too when
+    // it was made for it).
+    void ForgetCopy(const std::optional<std::string>& attachment, bool hadCopies);
     void CheckEnded();
 
     std::unique_ptr<PrivateFolder> copies_;

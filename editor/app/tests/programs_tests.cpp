@@ -1,5 +1,6 @@
 // Programs the editor starts through the program-start seam: the mail program for Send
 // and the planner for Launch Wizard.
+#include <cstdlib>
 #include <filesystem>
 
 #include "command_ids.h"
@@ -16,8 +17,28 @@ namespace {
 using platform::ProgramStartAnswer;
 using platform::ProgramStartRecorder;
 
+// The desktop's mail program stands in a folder of the test's own on the PATH; starts
+// of it are answered by a recorder.
 class SendTest : public EditorTest {
 protected:
+    SendTest() : keptPath_(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "") {
+        env_.writeFile("desktop/bin/" + std::string(kMailProgram), "#!/bin/sh\nexit 0\n");
+        std::filesystem::permissions(env_.root() / "desktop/bin" / kMailProgram, std::filesystem::perms::owner_all);
+        SetPath((env_.root() / "desktop/bin").string());
+    }
+    ~SendTest() override { SetPath(keptPath_); }
+
+    static void SetPath(const std::string& path) { ::setenv("PATH", path.c_str(), 1); }
+    void WithoutMailProgram() const { SetPath((env_.root() / "no/bin").string()); }
+    // What the editor has written into the temporary folder.
+    std::vector<std::filesystem::path> Temporaries() const {
+        std::vector<std::filesystem::path> found;
+        if (std::filesystem::exists(env_.tempDir()))
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(env_.tempDir()))
+                found.push_back(entry.path());
+        return found;
+    }
+
     // The file that the mail program was given, when it was given one.
     std::optional<std::filesystem::path> Attached(const ProgramStartRecorder& starts) const {
         EXPECT_EQ(starts.requests().size(), 1u);
@@ -28,6 +49,9 @@ protected:
             if (arguments[i] == "--attach") return std::filesystem::path(arguments[i + 1]);
         return std::nullopt;
     }
+
+private:
+    std::string keptPath_;
 };
 
 TEST_F(SendTest, WithoutADocumentTheMessageGoesAlone) {
@@ -71,14 +95,32 @@ TEST_F(SendTest, ChangesNotSavedGoAsAPrivateCopyThatOutlivesTheHandOff) {
     EXPECT_TRUE(std::filesystem::exists(*copy));
 }
 
+// Without a mail program the command says so and changes nothing: no copy of a document
+// with changes is written, and one written for a start that fails goes again.
 TEST_F(SendTest, AMailProgramThatIsMissingOrFailsIsReported) {
+    CQuilletDoc& untitled = *app_.OnFileNew();
+    TypeAtEnd(untitled, "typed");
+    const auto before = Temporaries();
+    {
+        WithoutMailProgram();
+        ProgramStartRecorder starts;
+        ASSERT_TRUE(Run(kCmdFileSendMail));
+        EXPECT_TRUE(starts.requests().empty());
+        EXPECT_EQ(Temporaries(), before);
+    }
+    SetPath((env_.root() / "desktop/bin").string());
     {
         ProgramStartRecorder starts({ProgramStartAnswer{false, 0}});
         ASSERT_TRUE(Run(kCmdFileSendMail));
+        EXPECT_TRUE(Attached(starts));
+        EXPECT_EQ(Temporaries(), before);
     }
     ProgramStartRecorder starts({ProgramStartAnswer{true, 4}});
     ASSERT_TRUE(Run(kCmdFileSendMail));
-    EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{kMailUnavailableMessage, kMailFailedMessage}));
+    EXPECT_EQ(boxes_.texts(),
+              (std::vector<std::string>{kMailUnavailableMessage, kMailUnavailableMessage, kMailFailedMessage}));
+    EXPECT_TRUE(untitled.IsModified());
+    EXPECT_TRUE(untitled.GetPathName().empty());
 }
 
 using LaunchWizardTest = EditorTest;
