@@ -149,6 +149,12 @@ CChildFrame* CEditorApp::FrameOf(const CQuilletDoc& document) const {
     return nullptr;
 }
 
+const CQuilletDoc* CEditorApp::OtherDocumentOf(const std::string& path, const CQuilletDoc& document) const {
+    for (const auto& other : documents_)
+        if (other.get() != &document && SamePath(other->GetPathName(), path)) return other.get();
+    return nullptr;
+}
+
 void CEditorApp::OnFileOpen() {
     qtplatform::FileChooserRequest request;
     request.filter = kOpenFilter;
@@ -173,6 +179,11 @@ bool CEditorApp::DoSave(CQuilletDoc& document, bool askForName) {
         const qtplatform::ChosenPath chosen = qtplatform::ChooseFile(request, mainFrame_.get());
         if (!chosen) return false;
         path = *chosen;
+    }
+    // Two windows on one file would each save their own text over the other's.
+    if (OtherDocumentOf(path, document) != nullptr) {
+        platform::MessageBox(platform::Format(kOpenElsewhereMessage, path.c_str()), {}, platform::MbIcon::Information);
+        return false;
     }
     if (!document.OnSaveDocument(path)) return false;
     AddRecentFile(path);

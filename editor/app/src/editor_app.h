@@ -29,6 +29,9 @@ inline constexpr const char* kRefreshSaveQuestion =
     "You need to save the file first,\nWould you like to save the current document";
 inline constexpr const char* kRefreshDiscardQuestion =
     "%s has changes that are not saved.\nDiscard them and read the file again from the disk?";
+// The path of the file follows.
+inline constexpr const char* kOpenElsewhereMessage =
+    "%s is open in another window.\nClose it there first, or save this document under another name.";
 inline constexpr const char* kOpenFilter = "Adventure Files (*.Adf, *.txt)|*.adf;*.txt|Text Files (*.txt)|*.txt||";
 // New documents are proposed as sources: indentation and compiling need the extension.
 inline constexpr const char* kDefaultExtension = ".txt";
@@ -102,6 +105,8 @@ private:
     CQuilletDoc* AddDocument(const std::string& path);
     void OnFrameClosed(CQuilletDoc* document);
     CChildFrame* FrameOf(const CQuilletDoc& document) const;
+    // Another open document of the file at the path, if there is one.
+    const CQuilletDoc* OtherDocumentOf(const std::string& path, const CQuilletDoc& document) const;
     std::string TipsPath() const;
     // Where Save As opens: the document's folder, else the base directory.
     std::string SaveFolderOf(const CQuilletDoc& document) const;

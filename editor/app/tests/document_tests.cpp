@@ -218,6 +218,35 @@ TEST_F(DocumentTest, SaveAsOpensAtTheDocumentsFolderElseAtTheBaseDirectory) {
     EXPECT_EQ(folders, (std::vector<std::string>{"C:\\Other\\", "C:\\Quillet\\", "C:\\Quillet\\"}));
 }
 
+// Save As onto a file that another window holds is refused, so that the older window
+// cannot later save its text over the newer one; the files and both windows stay.
+TEST_F(DocumentTest, SaveAsOntoAFileOpenInAnotherWindowIsRefused) {
+    CQuilletDoc& older = Open(WriteSource("Adv/Flight.txt", "older"));
+    TypeAtEnd(older, " typed");
+    CQuilletDoc& newer = Open(WriteSource("Adv/Other.txt", "newer"));
+    for (const char* chosen : {"C:\\Adv\\Flight.txt", "c:\\adv\\FLIGHT.TXT"}) {
+        qtplatform::FileChooserRecorder files({chosen});
+        boxes_.clear();
+        EditOf(newer).setFocus();
+        ASSERT_TRUE(Run(kCmdFileSaveAs));
+        EXPECT_EQ(boxes_.texts(), std::vector<std::string>{platform::Format(kOpenElsewhereMessage, chosen)});
+        EXPECT_EQ(newer.GetPathName(), "C:\\Adv\\Other.txt");
+    }
+    EXPECT_EQ(ReadHost("Adv/Flight.txt"), "older");
+    EXPECT_EQ(ReadHost("Adv/Other.txt"), "newer");
+    EXPECT_EQ(app_.Documents().size(), 2u);
+    EXPECT_TRUE(older.IsModified());
+
+    // Under its own name, or a free one, it saves.
+    qtplatform::FileChooserRecorder files({"C:\\Adv\\Other.txt", "C:\\Adv\\Third.txt"});
+    boxes_.clear();
+    ASSERT_TRUE(Run(kCmdFileSaveAs));
+    ASSERT_TRUE(Run(kCmdFileSaveAs));
+    EXPECT_TRUE(boxes_.texts().empty());
+    EXPECT_EQ(newer.GetPathName(), "C:\\Adv\\Third.txt");
+    EXPECT_EQ(ReadHost("Adv/Third.txt"), "newer");
+}
+
 TEST_F(DocumentTest, TheTextPrintsAndPreviewsPageByPage) {
     std::string text;
     for (int i = 0; i <= kPrintedLinesPerPage; ++i) text += "\tline " + std::to_string(i) + "\r\n";
