@@ -131,4 +131,33 @@ bool WriteLines(const std::string& windowsPath, const std::vector<std::string>& 
     return ReplaceFileAtomically(HostPath(windowsPath), bytes);
 }
 
+LineFault FindLineFault(const std::vector<std::string>& lines,
+                        const std::function<const char*(std::string_view line)>& check) {
+    LineFault fault;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const char* what = check(lines[i]);
+        if (what == nullptr) continue;
+        if (fault.count++ == 0) {
+            fault.line = i + 1;
+            fault.what = what;
+        }
+    }
+    return fault;
+}
+
+std::string LineFaultText(const LineFault& fault) {
+    std::string text = "line " + std::to_string(fault.line) + " " + fault.what;
+    if (fault.count > 1) text += " (" + std::to_string(fault.count) + " faulty lines in all)";
+    return text;
+}
+
+bool IsTextLine(std::string_view line) {
+    constexpr unsigned char kDelete = 0x7f;
+    for (char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\t' && c != '\r') || byte == kDelete) return false;
+    }
+    return true;
+}
+
 }  // namespace platform

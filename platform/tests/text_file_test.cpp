@@ -30,6 +30,26 @@ TEST_F(TextFileTest, ReadsLinesWithEitherLineEnd) {
     EXPECT_FALSE(ReadLines("C:\\missing.txt", lines));
 }
 
+TEST(TextLines, ControlCharactersButBlanksAreNoText) {
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},       {"\tGOSUB = 1", true}, {"C\xf4te", true},  {std::string("a\0b", 3), false},
+        {"a\rb\r", true}, {"\x1b[0m", false},    {"del\x7f", false}, {"\x0c", false}};
+    for (const auto& [line, text] : cases) EXPECT_EQ(IsTextLine(line), text) << line;
+}
+
+// The first faulty line is named with its reason, and the rest are counted.
+TEST(TextLines, FaultsAreCountedFromTheFirst) {
+    const auto shortLine = [](std::string_view line) { return line.size() < 3 ? "is short" : nullptr; };
+    const LineFault none = FindLineFault({"long", "longer"}, shortLine);
+    EXPECT_EQ(none.line, 0u);
+    EXPECT_EQ(none.count, 0u);
+    const LineFault one = FindLineFault({"long", "ab", "longer"}, shortLine);
+    EXPECT_EQ(LineFaultText(one), "line 2 is short");
+    const LineFault three = FindLineFault({"long", "", "x", "longest", "ab"}, shortLine);
+    EXPECT_EQ(three.line, 2u);
+    EXPECT_EQ(LineFaultText(three), "line 2 is short (3 faulty lines in all)");
+}
+
 // The databases seek to record n at n times the record's stride on disk.
 class FixedStrideTest : public TextFileTest, public ::testing::WithParamInterface<int> {};
 

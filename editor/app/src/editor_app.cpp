@@ -98,6 +98,10 @@ bool CEditorApp::LoadCommandList() {
     const std::string base = BaseDirectory();
     const bool loaded = commands_.Load(base);
     trevalo::Settings().WriteString(trevalo::SettingId::Directory, base);
+    if (loaded && commands_.Fault().count > 0)
+        platform::MessageBox(platform::Format(kCommandFileDamagedMessage, commands_.Path().c_str(),
+                                              platform::LineFaultText(commands_.Fault()).c_str()),
+                             {}, platform::MbIcon::Information);
     return loaded;
 }
 

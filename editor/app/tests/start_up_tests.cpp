@@ -8,6 +8,7 @@
 #include "editor_fixture.h"
 #include "periphery/tip_dlg.h"
 #include "qtplatform/control_ids.h"
+#include "quillet/command_list.h"
 
 namespace quillet::testing {
 namespace {
@@ -57,6 +58,26 @@ TEST_F(StartUpTest, TheTipFollowsTheCommandLinesFileAndHelpShowsTheNextOne) {
     ASSERT_TRUE(Run(kCmdTipOfTheDay));
     EXPECT_EQ(fromHelp.tip, "Second tip");
     EXPECT_EQ(settings_.ReadInt(trevalo::SettingId::TipStartUp), 1);
+    EXPECT_TRUE(boxes_.texts().empty());
+}
+
+// A command file of random bytes is named with what is wrong with it; a sound one says
+// nothing.
+TEST_F(StartUpTest, ADamagedCommandFileIsNamed) {
+    settings_.WriteInt(trevalo::SettingId::TipStartUp, 1);
+    std::string noise;
+    for (int i = 0; i < 512; ++i) noise += static_cast<char>((i * 131 + 7) % 256);
+    WriteSource("Quillet/CmdFile.cmd", noise);
+    ASSERT_TRUE(app_.InitInstance({}));
+    ASSERT_EQ(boxes_.texts().size(), 1u);
+    EXPECT_TRUE(boxes_.texts().front().starts_with(
+        "The command file C:\\Quillet\\CmdFile.cmd is damaged: line 1 holds bytes that are not text ("))
+        << boxes_.texts().front();
+    EXPECT_EQ(ReadHost("Quillet/CmdFile.cmd"), noise);
+
+    WriteSource("Quillet/CmdFile.cmd", CommandField("GOSUB") + "\r\n");
+    boxes_.clear();
+    app_.LoadCommandList();
     EXPECT_TRUE(boxes_.texts().empty());
 }
 

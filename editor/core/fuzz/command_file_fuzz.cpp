@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quillet::CommandList list;
     if (!list.Load("C:\\Quillet\\")) std::abort();
     const auto& entries = list.Entries();
+    // A fault names a line of the file, and none is named when none is counted.
+    const platform::LineFault& fault = list.Fault();
+    if (fault.count > entries.size() || fault.line > entries.size() || (fault.count == 0) != (fault.line == 0))
+        std::abort();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Only a whole field of 30 characters is a name that "%30s" gives.
         if (entries[i].size() < quillet::kCommandNameWidth) continue;

@@ -24,6 +24,17 @@ std::string_view EntryType(std::string_view entry) {
     return entry.size() > kCommandNameWidth ? entry.substr(kCommandNameWidth) : std::string_view();
 }
 
+platform::LineFault FindCommandFileFault(const std::vector<std::string>& lines) {
+    return platform::FindLineFault(lines, [](std::string_view line) -> const char* {
+        if (!platform::IsTextLine(line)) return platform::kNotTextLine;
+        if (line.find_first_not_of(' ') == std::string_view::npos) return nullptr;
+        const std::string_view field = EntryName(line);
+        if (field.size() < kCommandNameWidth || field.find_first_not_of(' ') == std::string_view::npos)
+            return "is no command name right-aligned in 30 characters";
+        return nullptr;
+    });
+}
+
 CommandList::CommandList(std::vector<std::string> entries) { SetEntries(std::move(entries)); }
 
 bool CommandList::Load(const std::string& baseDirectory) {
@@ -37,11 +48,15 @@ bool CommandList::Load(const std::string& baseDirectory) {
     if (!platform::FileExists(path_) && !platform::ReplaceFileBytes(path_, {})) return false;
     std::vector<std::string> entries;
     if (!platform::ReadLines(path_, entries)) return false;
+    fault_ = FindCommandFileFault(entries);
     SetEntries(std::move(entries));
     return true;
 }
 
-void CommandList::Close() { SetEntries({}); }
+void CommandList::Close() {
+    SetEntries({});
+    fault_ = {};
+}
 
 bool CommandList::Save() { return Commit(entries_); }
 

@@ -65,6 +65,30 @@ TEST_F(CommandListTest, EntriesReadWithTheirTypesFromCrLfOrLf) {
     EXPECT_FALSE(list_.IsUpperCaseCommand("SHORT"));
 }
 
+// Lines that the editor writes are entries; others are named by the first and counted.
+TEST(CommandFileFault, NamesTheFirstLineThatIsNoEntry) {
+    constexpr const char* kNoName = "is no command name right-aligned in 30 characters";
+    const std::string longName = "A_NAME_OF_MORE_THAN_THIRTY_CHARACTERS";
+    const std::pair<std::vector<std::string>, platform::LineFault> cases[] = {
+        {{CommandField("GOSUB"), CommandField("IF") + "TRIGGER", CommandField("SET TIMER"), longName, "", "   "}, {}},
+        {{CommandField("GOSUB"), "SHORT"}, {2, kNoName, 1}},
+        {{std::string(30, ' ') + "TYPE ONLY"}, {1, kNoName, 1}},
+        {{CommandField("A"), CommandField("B\x01"), std::string("\x9b\0\xff", 3), "X"}, {2, platform::kNotTextLine, 3}},
+    };
+    for (const auto& [lines, fault] : cases)
+        EXPECT_EQ(FindCommandFileFault(lines), fault) << platform::LineFaultText(fault);
+}
+
+TEST_F(CommandListTest, AFaultIsKeptFromTheFileAsLoaded) {
+    WriteFile(CommandField("GOSUB") + "\r\n\x07\x13garbage\r\n");
+    ASSERT_TRUE(list_.Load(kBase));
+    EXPECT_EQ(list_.Fault().line, 2u);
+    EXPECT_EQ(list_.Entries().size(), 2u);
+    WriteFile(CommandField("GOSUB") + "\r\n");
+    ASSERT_TRUE(list_.Load(kBase));
+    EXPECT_EQ(list_.Fault().count, 0u);
+}
+
 TEST_F(CommandListTest, DeletingKeepsTheOtherEntriesInOrder) {
     WriteFile(CommandField("A") + "\r\n" + CommandField("B") + "\r\n" + CommandField("C") + "\r\n" + CommandField("D") +
               "\r\n" + CommandField("E") + "\r\n");

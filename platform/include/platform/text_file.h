@@ -3,9 +3,12 @@
 // Paths are Windows paths (see paths.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/export.h"
@@ -50,5 +53,26 @@ private:
 PLATFORM_API bool ReadLines(const std::string& windowsPath, std::vector<std::string>& lines);
 PLATFORM_API bool WriteLines(const std::string& windowsPath, const std::vector<std::string>& lines);
 PLATFORM_API bool ReplaceText(const std::string& windowsPath, const std::string& text);
+
+// The lines of a text file that its reader cannot take: the first (counted from 1; 0 when
+// there is none), what is wrong with it, and how many such lines there are.
+struct LineFault {
+    std::size_t line = 0;
+    std::string what;
+    std::size_t count = 0;
+
+    bool operator==(const LineFault&) const = default;
+};
+// Asks check about every line; check says what is wrong with a line, or gives nullptr.
+PLATFORM_API LineFault FindLineFault(const std::vector<std::string>& lines,
+                                     const std::function<const char*(std::string_view line)>& check);
+// "line 3 holds bytes that are not text (5 faulty lines in all)", for a message.
+PLATFORM_API std::string LineFaultText(const LineFault& fault);
+
+// False when the line holds a control character other than the tab and the carriage
+// return (which readers take as blanks): bytes that no text file of the suite holds.
+// Characters past 127 are single-byte text.
+PLATFORM_API bool IsTextLine(std::string_view line);
+inline constexpr const char* kNotTextLine = "holds bytes that are not text";
 
 }  // namespace platform

@@ -53,6 +53,21 @@ TEST(WxApp, FindsTheRulesInTheBaseDirectory) {
     EXPECT_TRUE(platform::FileSize("C:\\Weather Files\\a.wx").has_value());
 }
 
+// Rules of random bytes are named with what is wrong with them, and the editor runs on.
+TEST(WxApp, DamagedRulesAreNamed) {
+    platform::testing::TempEnvironment env;
+    platform::MessageBoxRecorder boxes;
+    std::string noise;
+    for (int i = 0; i < 512; ++i) noise += static_cast<char>((i * 167 + 3) % 256);
+    env.writeFile("drive_c/Quillet/AdvWx.rul", noise);
+    CWxApp app;
+    EXPECT_EQ(RunAndClose(app, {}), "");
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_TRUE(boxes.texts().front().starts_with(
+        "The 'rul' file C:\\Quillet\\AdvWx.rul is damaged: line 1 holds bytes that are not text ("))
+        << boxes.texts().front();
+}
+
 TEST(WxApp, TheAboutBoxNamesTheVersion) {
     CAboutWxDlg about;
     about.show();

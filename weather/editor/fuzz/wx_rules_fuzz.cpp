@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     const wx::WeatherRules rules = wx::WeatherRules::FromLines(lines);
+    // A fault names a line of the text, and none is named when none is counted.
+    const platform::LineFault fault = wx::FindRulesFault(lines);
+    if (fault.count > lines.size() || fault.line > lines.size() || (fault.count == 0) != (fault.line == 0))
+        std::abort();
     // Every key of every line, looked up in the section the line stands in.
     std::string section;
     for (const std::string& line : lines) {

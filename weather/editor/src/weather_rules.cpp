@@ -20,7 +20,20 @@ double Finite(double value) {
     return std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
 }
 
+bool IsComment(std::string_view line) { return line.empty() || line.front() == ';'; }
+
 }  // namespace
+
+platform::LineFault FindRulesFault(const std::vector<std::string>& lines) {
+    return platform::FindLineFault(lines, [](std::string_view raw) -> const char* {
+        if (!platform::IsTextLine(raw)) return platform::kNotTextLine;
+        const std::string_view line = platform::TrimmedView(raw);
+        if (IsComment(line) || IsSectionHeader(line)) return nullptr;
+        const size_t equals = line.find('=');
+        return equals == std::string_view::npos || equals == 0 ? "is no section, \"key=value\" entry or comment"
+                                                               : nullptr;
+    });
+}
 
 WeatherRules WeatherRules::Load(const std::string& path) {
     std::vector<std::string> lines;
@@ -35,7 +48,7 @@ WeatherRules WeatherRules::FromLines(const std::vector<std::string>& lines) {
     std::map<std::string, std::string, std::less<>>* current = nullptr;
     for (const std::string& raw : lines) {
         const std::string line = platform::Trimmed(raw);
-        if (line.empty() || line.front() == ';') continue;
+        if (IsComment(line)) continue;
         if (IsSectionHeader(line)) {
             current = seen.insert(line).second ? &rules.sections_[line] : nullptr;
             continue;

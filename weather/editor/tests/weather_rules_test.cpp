@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <limits>
 
 #include "testing/temp_environment.h"
@@ -99,6 +100,25 @@ TEST(WeatherRules, OnlyTrueAndFalseAreFlags) {
     EXPECT_TRUE(rules.GetRuleBool("[a]", "y", true));
     EXPECT_FALSE(rules.GetRuleBool("[a]", "T", false));
     EXPECT_TRUE(rules.GetRuleBool("[a]", "missing", true));
+}
+
+// Lines the rules cannot take are named by the first and counted; the suite's own file
+// has none.
+TEST(WeatherRules, FaultsNameTheFirstLineThatIsNoRule) {
+    std::vector<std::string> suite;
+    {
+        std::ifstream in(QUILLET_SUITE_RULES_FILE);
+        for (std::string line; std::getline(in, line);) suite.push_back(line);
+    }
+    ASSERT_FALSE(suite.empty());
+    constexpr const char* kNoRule = "is no section, \"key=value\" entry or comment";
+    const std::pair<std::vector<std::string>, platform::LineFault> cases[] = {
+        {suite, {}},
+        {kLines, {11, kNoRule, 1}},
+        {{"[cloud]", "=Clear", "max=3", "]x["}, {2, kNoRule, 2}},
+        {{"[cloud]", "type0=Cirrus\x1a", std::string("\x8f\0\x02=", 4), "\x7f"}, {2, platform::kNotTextLine, 3}},
+    };
+    for (const auto& [lines, fault] : cases) EXPECT_EQ(FindRulesFault(lines), fault) << platform::LineFaultText(fault);
 }
 
 TEST(WeatherRules, LoadsAFileWithEitherLineEnd) {

@@ -14,12 +14,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_file.h"
+
 namespace quillet {
 
 inline constexpr const char* kCommandFileName = "CmdFile.cmd";
 inline constexpr std::size_t kCommandNameWidth = 30;
 inline constexpr const char* kCommandFolderErrorMessage =
     "An error has occured while opening files\nPlease consult your documentation to solve it";
+
+// The file's path and what is wrong with its lines follow.
+inline constexpr const char* kCommandFileDamagedMessage =
+    "The command file %s is damaged: %s.\nThe lines without fault are used as they are.";
 
 enum class AddCommandResult { Added = 1, Exists = 2, Failed = 3 };
 enum class DeleteCommandResult { Deleted = 1, Failed = 3 };
@@ -29,6 +35,9 @@ std::string CommandField(std::string_view name);
 // An entry's name field (its first 30 characters) and its type (the rest).
 std::string_view EntryName(std::string_view entry);
 std::string_view EntryType(std::string_view entry);
+// The lines that are no entries: bytes that are no text, or no name right-aligned in
+// the name field (a line shorter than it, or blank in it). A blank line is no fault.
+platform::LineFault FindCommandFileFault(const std::vector<std::string>& lines);
 
 class CommandList {
 public:
@@ -46,6 +55,8 @@ public:
     bool Save();
 
     const std::vector<std::string>& Entries() const { return entries_; }
+    // What is wrong with the lines of the file as loaded.
+    const platform::LineFault& Fault() const { return fault_; }
     const std::string& Path() const { return path_; }
     // The entry, or an empty text past the end.
     std::string GetCommand(std::size_t index) const;
@@ -70,6 +81,7 @@ private:
 
     std::string path_;
     std::vector<std::string> entries_;
+    platform::LineFault fault_;
     std::set<std::string, std::less<>> names_;  // the names of the fields that "%30s" makes
 };
 

@@ -9,7 +9,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/text_file.h"
+
 namespace wx {
+
+// The file's path and what is wrong with its lines follow.
+inline constexpr const char* kRulesFileDamagedMessage =
+    "The 'rul' file %s is damaged: %s.\nThe lines without fault are used as they are.";
+
+// The lines that are no rules: bytes that are no text, or a line that is no section
+// header, "key=value" entry or comment. An empty line is none.
+platform::LineFault FindRulesFault(const std::vector<std::string>& lines);
 
 class WeatherRules {
 public:
