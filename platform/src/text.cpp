@@ -41,8 +41,26 @@ std::string_view TrimmedView(std::string_view text) {
 
 std::string Trimmed(std::string_view text) { return std::string(TrimmedView(text)); }
 
+namespace {
+
+// Latin-1's small accented letters (0xE0 to 0xFE) lie 0x20 above their capitals, but
+// for the division sign above the multiplication sign.
+constexpr unsigned char kFirstSmallAccented = 0xE0;
+constexpr unsigned char kLastSmallAccented = 0xFE;
+constexpr unsigned char kDivisionSign = 0xF7;
+constexpr unsigned char kCaseDistance = 0x20;
+
+bool IsSmallAccented(unsigned char c) {
+    return c >= kFirstSmallAccented && c <= kLastSmallAccented && c != kDivisionSign;
+}
+
+}  // namespace
+
 std::string UpperCased(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        c = static_cast<char>(IsSmallAccented(byte) ? byte - kCaseDistance : std::toupper(byte));
+    }
     return text;
 }
 

@@ -18,6 +18,9 @@ TEST(Text, FormatsTrimsAndChangesCase) {
     for (const auto& c : cases) EXPECT_EQ(platform::Trimmed(c.text), c.trimmed) << c.text;
 
     EXPECT_EQ(platform::UpperCased("Edfa 07l"), "EDFA 07L");
+    // Latin-1: Zürich, Benítez; ß, ÿ and ÷ have no capital in the code page.
+    EXPECT_EQ(platform::UpperCased("Z\xFCrich Ben\xEDtez \xE0\xFE"), "Z\xDCRICH BEN\xCDTEZ \xC0\xDE");
+    EXPECT_EQ(platform::UpperCased("\xDF\xFF\xF7\xD7\xDC"), "\xDF\xFF\xF7\xD7\xDC");
     EXPECT_EQ(platform::LowerCased("SUMMER"), "summer");
 }
 

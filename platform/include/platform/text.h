@@ -20,7 +20,11 @@ PLATFORM_API void AppendFormatV(std::string& out, const char* format, va_list ar
 PLATFORM_API std::string Trimmed(std::string_view text);
 PLATFORM_API std::string_view TrimmedView(std::string_view text);
 
+// Single-byte (Latin-1) text in capitals as the code page has them: ASCII letters and
+// the accented ones (\xFC, u with diaeresis, is \xDC); sharp s, y with diaeresis and the
+// division sign stay as they are.
 PLATFORM_API std::string UpperCased(std::string text);
+// ASCII letters in small letters; other bytes stay (host paths may be UTF-8).
 PLATFORM_API std::string LowerCased(std::string text);
 
 }  // namespace platform

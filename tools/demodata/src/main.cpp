@@ -1,5 +1,6 @@
 // trevalo_demodata: writes the planner's demo base directory from real public data.
-//   trevalo_demodata <base folder> <airports.sqlite> <land TopoJSON> [<nav.dat>]
+//   trevalo_demodata <base folder> <airports.sqlite> <land TopoJSON>
+//                    [--navaids <nav.dat>] [--airport-file <apt.dat>] [--magnetic-model <model.json>]
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -8,11 +9,13 @@
 #include "demo_world.h"
 #include "demodata/world_source.h"
 #include "land_outlines.h"
+#include "source_options.h"
 #include "topology.h"
 
 namespace {
 
 constexpr char kLandObject[] = "land";
+constexpr int kPositionals = 3;
 
 bool ReadText(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -25,13 +28,13 @@ bool ReadText(const std::string& path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) {
-        std::fprintf(stderr, "usage: trevalo_demodata <base folder> <airports.sqlite> <land TopoJSON> [<nav.dat>]\n");
+    demodata::DemoWorldSources sources;
+    if (argc < 1 + kPositionals || !demodata::ParseSourceOptions({argv + 1 + kPositionals, argv + argc}, sources)) {
+        std::fprintf(stderr, "usage: trevalo_demodata <base folder> <airports.sqlite> <land TopoJSON> %s\n",
+                     demodata::kSourceOptionsUsage);
         return 2;
     }
-    demodata::DemoWorldSources sources;
     sources.airportDatabase = argv[2];
-    if (argc == 5) sources.navaidFile = argv[4];
     std::string error;
     const auto world = demodata::ReadDemoWorld(sources, error);
     if (!world) {
@@ -54,6 +57,10 @@ int main(int argc, char** argv) {
         "%zu map tiles in %s\n",
         counts.airports, counts.runwayLines, counts.countries, counts.navaidLines, counts.ilsLines, counts.tiles,
         argv[1]);
+    std::printf("trevalo_demodata: airports: %s\n", world->airportSummary.c_str());
+    if (sources.magneticModel.empty())
+        std::printf(
+            "trevalo_demodata: no magnetic model given: variations are the nearest 0 the runway numbers allow\n");
     if (sources.navaidFile.empty()) {
         std::printf("trevalo_demodata: no navaid file given: the demo has no navaids and no ILS\n");
     } else {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include "dat_fields.h"
 #include "platform/numbers.h"
 #include "single_byte_text.h"
 
@@ -25,35 +26,6 @@ constexpr NavDatRow kRows[] = {
     NavDatRow::GlideSlope, NavDatRow::OuterMarker, NavDatRow::MiddleMarker, NavDatRow::InnerMarker,
     NavDatRow::DmeOfIls,   NavDatRow::Dme};
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-// A line's fields as views into it, and where the rest after field n starts.
-class Fields {
-public:
-    explicit Fields(std::string_view line) : line_(line) {
-        for (std::size_t i = 0; i < line.size();) {
-            while (i < line.size() && IsBlank(line[i])) ++i;
-            const std::size_t start = i;
-            while (i < line.size() && !IsBlank(line[i])) ++i;
-            if (i > start) fields_.push_back(line.substr(start, i - start));
-        }
-    }
-    std::size_t size() const { return fields_.size(); }
-    std::string_view operator[](std::size_t i) const { return fields_[i]; }
-    // The text after the first n fields, without blanks around it.
-    std::string_view RestAfter(std::size_t n) const {
-        if (n >= fields_.size()) return {};
-        const std::size_t start = static_cast<std::size_t>(fields_[n].data() - line_.data());
-        std::string_view rest = line_.substr(start);
-        while (!rest.empty() && IsBlank(rest.back())) rest.remove_suffix(1);
-        return rest;
-    }
-
-private:
-    std::string_view line_;
-    std::vector<std::string_view> fields_;
-};
-
 std::optional<NavDatRow> RowOf(int code) {
     const auto found = std::find(std::begin(kRows), std::end(kRows), static_cast<NavDatRow>(code));
     return found == std::end(kRows) ? std::nullopt : std::optional(*found);
@@ -61,7 +33,7 @@ std::optional<NavDatRow> RowOf(int code) {
 
 bool IsIlsPart(NavDatRow row) { return row >= NavDatRow::IlsLocalizer && row <= NavDatRow::InnerMarker; }
 
-bool IsFileLine(const Fields& fields) {
+bool IsFileLine(const DatFields& fields) {
     if (fields.size() == 1 &&
         std::find(std::begin(kOriginLines), std::end(kOriginLines), fields[0]) != std::end(kOriginLines))
         return true;
@@ -70,7 +42,7 @@ bool IsFileLine(const Fields& fields) {
 }
 
 // The numbers of a record; false when one is no number or the position is off the globe.
-bool ReadNumbers(const Fields& fields, NavDatRecord& record) {
+bool ReadNumbers(const DatFields& fields, NavDatRecord& record) {
     const auto latitude = platform::ParseDouble(fields[1]);
     const auto longitude = platform::ParseDouble(fields[2]);
     const auto elevation = platform::ParseInt(fields[3]);
@@ -90,7 +62,7 @@ bool ReadNumbers(const Fields& fields, NavDatRecord& record) {
 
 // The record of one line, or nullopt with the reason counted.
 std::optional<NavDatRecord> ReadLine(std::string_view line, NavDatSkipped& skipped) {
-    const Fields fields(line);
+    const DatFields fields(line);
     if (fields.size() == 0) return std::nullopt;
     if (IsFileLine(fields)) {
         ++skipped.fileLines;
@@ -130,11 +102,9 @@ std::optional<NavDatRecord> ReadLine(std::string_view line, NavDatSkipped& skipp
 
 NavDatFile ReadNavDat(std::string_view text) {
     NavDatFile file;
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        if (auto record = ReadLine(text.substr(0, end), file.skipped)) file.records.push_back(std::move(*record));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
+    ForEachLine(text, [&](std::string_view line) {
+        if (auto record = ReadLine(line, file.skipped)) file.records.push_back(std::move(*record));
+    });
     return file;
 }
 

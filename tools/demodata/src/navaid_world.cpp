@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
+#include "local_offsets.h"
 #include "scenrix/scenery_layout.h"
 #include "single_byte_text.h"
 
@@ -15,8 +15,6 @@ namespace demodata {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kNmPerDegree = 60.0;
 // A DME this near a VOR of its ident is the VOR's own.
 constexpr double kSamePlaceNm = 1.0;
 // How far a localizer's course may lie from its runway's heading (offset localizers
@@ -32,25 +30,9 @@ constexpr int kVhfStep = 5;
 constexpr int kVhfChannels = 200;
 constexpr int kVhfBandEnd = kLowestVhf + kVhfChannels * kVhfStep;
 
-double Radians(double degrees) { return degrees * kPi / 180.0; }
-
-struct Offset {
-    double east = 0.0, north = 0.0;  // NM
-};
-
-// b as seen from a on a plane about a, good for the few miles of an airport.
-Offset OffsetOf(double latitudeA, double longitudeA, double latitudeB, double longitudeB) {
-    double dLongitude = std::remainder(longitudeB - longitudeA, 360.0);
-    return {dLongitude * std::cos(Radians(latitudeA)) * kNmPerDegree, (latitudeB - latitudeA) * kNmPerDegree};
-}
-
 double DistanceNm(const NavDatRecord& a, const NavDatRecord& b) {
-    const Offset o = OffsetOf(a.latitude, a.longitude, b.latitude, b.longitude);
-    return std::hypot(o.east, o.north);
+    return OffsetOf(a.latitude, a.longitude, b.latitude, b.longitude).Length();
 }
-
-// Difference of two headings taken round 360, from 0 to 180.
-double HeadingDistance(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)); }
 
 std::optional<int> VhfChannel(int frequency) {
     const int above = frequency - kLowestVhf;

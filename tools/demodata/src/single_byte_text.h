@@ -7,9 +7,9 @@
 
 namespace demodata {
 
-// UTF-8 text as single-byte Latin-1 when every character fits it ("Zürich" keeps its
-// ü); else the whole text as plain ASCII, letters without their marks ("Łódź" is
-// "Lodz"), and characters that cannot be written so as "?".
+// UTF-8 text as single-byte Latin-1: each character the code page has is kept
+// ("Zürich" keeps its ü), each other one is written without its marks or as plain
+// letters ("Łódź" is "Lódz", an en dash "-"), and one that cannot be written so as "?".
 std::string Latin1(const std::string& utf8);
 
 // Text of a file that does not say its encoding, as UTF-8: itself when it reads as

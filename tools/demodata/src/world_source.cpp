@@ -4,9 +4,10 @@
 #include "magnetic_variation.h"
 #include "nav_dat.h"
 #include "navaid_world.h"
-#include "platform/files.h"
 #include "platform/text.h"
+#include "runway_ends.h"
 #include "single_byte_text.h"
+#include "source_files.h"
 
 namespace demodata {
 
@@ -20,7 +21,7 @@ void FoldTexts(std::vector<fsinstall::Airport>& airports) {
     }
 }
 
-std::string Summary(const NavaidWorldCounts& taken, const NavDatSkipped& skipped) {
+std::string NavaidSummary(const NavaidWorldCounts& taken, const NavDatSkipped& skipped) {
     return platform::Format(
         "%zu NDBs, %zu VORs and %zu ILS; left out: %zu DMEs and TACANs of VORs (their VOR's), %zu other DMEs and "
         "TACANs, %zu ILS whose airport is not in the demo, %zu ILS along none of their airport's runways, %zu ILS "
@@ -31,27 +32,52 @@ std::string Summary(const NavaidWorldCounts& taken, const NavDatSkipped& skipped
         skipped.shortLines, skipped.badNumbers, skipped.unknownRows);
 }
 
+// The runway ends and ATIS of the airport file, after the far ends are left out.
+bool CompleteAirports(const DemoWorldSources& sources, std::vector<fsinstall::Airport>& airports, std::string& summary,
+                      std::string& error) {
+    const std::size_t dropped = DropFarRunwayEnds(airports);
+    summary = platform::Format("%zu runways' ends far from their airport left out", dropped);
+    if (sources.airportFile.empty()) return true;
+    const std::optional<AptDatFile> file = ReadAptDatFile(sources.airportFile, error);
+    if (!file) return false;
+    const AptDatTaken taken = TakeAptDat(airports, *file);
+    summary += platform::Format(
+        "; from the airport file (%zu airports, %zu lines passed over): the ends of %zu runways by designator and "
+        "of %zu by length and place, the ATIS of %zu airports",
+        file->airports.size(), file->skipped.Total(), taken.byDesignator, taken.byLength, taken.atis);
+    return true;
+}
+
+bool SetVariations(const DemoWorldSources& sources, std::vector<fsinstall::Airport>& airports, std::string& error) {
+    if (sources.magneticModel.empty()) {
+        SetMagneticVariations(airports, nullptr);
+        return true;
+    }
+    const std::optional<GeomagneticModel> model = ReadModelFile(sources.magneticModel, error);
+    if (!model) return false;
+    SetMagneticVariations(airports, &*model);
+    return true;
+}
+
 }  // namespace
 
 std::optional<DemoWorld> ReadDemoWorld(const DemoWorldSources& sources, std::string& error) {
     auto airports = fsinstall::ReadAirportDatabase(sources.airportDatabase, sources.everyAirport);
-    const auto designations = ReadRunwayDesignations(sources.airportDatabase);
-    if (!airports || !designations) {
+    if (!airports) {
         error = "cannot read the airport database " + sources.airportDatabase;
         return std::nullopt;
     }
-    SetMagneticVariations(*airports, *designations);
-    FoldTexts(*airports);
     DemoWorld world;
+    if (!CompleteAirports(sources, *airports, world.airportSummary, error) || !SetVariations(sources, *airports, error))
+        return std::nullopt;
+    for (fsinstall::Airport& airport : *airports) fsinstall::PutRunwaysWithEndsFirst(airport);
+    FoldTexts(*airports);
     world.content.airports = std::move(*airports);
     if (sources.navaidFile.empty()) return world;
     std::string text;
-    if (!platform::ReadHostFileBytes(sources.navaidFile, text)) {
-        error = "cannot read the navaid file " + sources.navaidFile;
-        return std::nullopt;
-    }
+    if (!ReadSourceFile(sources.navaidFile, "navaid file", text, error)) return std::nullopt;
     const NavDatFile file = ReadNavDat(text);
-    world.navaidSummary = Summary(AddNavaids(file.records, world.content), file.skipped);
+    world.navaidSummary = NavaidSummary(AddNavaids(file.records, world.content), file.skipped);
     return world;
 }
 

@@ -82,7 +82,7 @@ struct TextCase {
 
 // A name that fits the code page keeps its letters; one with any character outside it
 // is written whole in plain ASCII.
-TEST(Latin1, KeepsNamesOfTheCodePageAndWritesOthersWholeInAscii) {
+TEST(Latin1, KeepsTheCodePagesLettersAndFoldsOnlyTheOthers) {
     const TextCase cases[] = {
         {"Zurich", "Zurich"},
         {"Z\xC3\xBCrich", "Z\xFCrich"},        // Zürich
@@ -93,16 +93,19 @@ TEST(Latin1, KeepsNamesOfTheCodePageAndWritesOthersWholeInAscii) {
          "bing"},  // Ærøskøbing
         {"\xC5\x81\xC3\xB3"
          "d\xC5\xBA",
-         "Lodz"},                     // Łódź
+         "L\xF3"
+         "dz"},                       // Łódź
         {"Gda\xC5\x84sk", "Gdansk"},  // Gdańsk
         {"\xC4\xB0stanbul \xC5\x9E"
          "ehir",
-         "Istanbul Sehir"},                                                        // İstanbul Şehir
-        {"Bra\xC8\x99ov", "Brasov"},                                               // Brașov
-        {"Gro\xC3\x9F \xC5\x81\xC3\xA6k \xC3\x9E\xC3\xB6rn", "Gross Laek Thorn"},  // Groß Łæk Þörn
+         "Istanbul Sehir"},                                                                 // İstanbul Şehir
+        {"Bra\xC8\x99ov", "Brasov"},                                                        // Brașov
+        {"Gro\xC3\x9F \xC5\x81\xC3\xA6k \xC3\x9E\xC3\xB6rn", "Gro\xDF L\xE6k \xDE\xF6rn"},  // Groß Łæk Þörn
         {"\xC5\x92uvre \xE2\x80\x93 Nord", "OEuvre - Nord"},
-        {"\xE6\x9D\xB1\xE4\xBA\xAC", "??"},  // no Latin letters
-        {"cut \xC3\xA9 \xC5", "cut e ?"},    // a broken sequence
+        {"S\xC3\xA3o Paulo/Guarulhos\xE2\x80\x93Governador Andr\xC3\xA9 Franco Montoro",
+         "S\xE3o Paulo/Guarulhos-Governador Andr\xE9 Franco Montoro"},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC", "??"},   // no Latin letters
+        {"cut \xC3\xA9 \xC5", "cut \xE9 ?"},  // a broken sequence
     };
     for (const TextCase& c : cases) EXPECT_EQ(Latin1(c.utf8), c.single) << c.utf8;
 }

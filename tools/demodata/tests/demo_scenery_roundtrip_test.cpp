@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "aerodrex/airport_line_layout.h"
 #include "beaconex/navaid_line_layout.h"
 #include "database_comparison.h"
 #include "demo_world.h"
@@ -16,7 +17,9 @@
 #include "nav_dat.h"
 #include "navaid_world.h"
 #include "platform/message_box.h"
+#include "platform/numbers.h"
 #include "platform/text.h"
+#include "source_report.h"
 #include "testing/temp_environment.h"
 
 namespace demodata {
@@ -42,13 +45,15 @@ struct Database {
 // - an airport line's elevation (above); its position, which a scan takes from the
 //   runway's centre, the demo from the airport's reference point; runway ends that the
 //   scenery does not have, which a scan works out (and logs) where the demo leaves them
-//   blank;
+//   blank; an ATIS on a VOR's voice channel (below 118 MHz), which a scan does not take
+//   for one;
 // - a navaid line's position, elevation and name (above).
 const Database kDatabases[] = {
     {"Airport.nav",
      testing::kAirportFields,
      testing::kAirportKey,
-     {"elevation", "latitude", "longitude", "start latitude", "end latitude", "start longitude", "end longitude"}},
+     {"elevation", "latitude", "longitude", "ATIS", "start latitude", "end latitude", "start longitude",
+      "end longitude"}},
     {"Navaids.nav", testing::kNavaidFields, testing::kNavaidKey, {"latitude", "longitude", "elevation", "name"}},
     {"Ils.nav", testing::kIlsFields, testing::kIlsKey, {}},
 };
@@ -62,6 +67,19 @@ std::string Read(const std::filesystem::path& folder, const char* name) {
 struct NavaidFacts {
     std::size_t repeated = 0, longNames = 0;
 };
+
+// Airport lines whose ATIS lies below the com band, where a scan takes none.
+std::size_t AtisBelowComBand(const std::string& airports) {
+    namespace layout = aerodrex::airport_line;
+    constexpr double kComBand = 118.0;
+    std::size_t below = 0;
+    for (const std::string& record : testing::DatabaseRecords(airports)) {
+        const double atis =
+            platform::LeadingDouble(record.substr(layout::kAtisFrequency.column, layout::kAtisFrequency.width));
+        if (atis != 0.0 && atis < kComBand) ++below;
+    }
+    return below;
+}
 
 NavaidFacts FactsOf(const std::string& navaids) {
     namespace layout = beaconex::navaid_line;
@@ -94,6 +112,7 @@ void ExpectCreateDbGivesBack(const std::filesystem::path& demo, const std::files
     EXPECT_LE(airports.largest["elevation"], kAirportElevationTolerance);
     for (const char* end : {"start latitude", "end latitude", "start longitude", "end longitude"})
         EXPECT_EQ(airports.fields[end], airports.blankInDemo[end]) << end;
+    EXPECT_EQ(airports.fields["ATIS"], AtisBelowComBand(Read(demo, "Airport.nav")));
     const NavaidFacts facts = FactsOf(Read(demo, "Navaids.nav"));
     testing::Differences& navaids = found["Navaids.nav"];
     EXPECT_EQ(navaids.onlyInDemo, facts.repeated);
@@ -102,6 +121,25 @@ void ExpectCreateDbGivesBack(const std::filesystem::path& demo, const std::files
     EXPECT_LE(navaids.largest["elevation"], kNavaidElevationTolerance);
     EXPECT_EQ(navaids.fields["name"], facts.longNames);
     EXPECT_EQ(found["Ils.nav"].onlyInDemo, 0u);
+}
+
+// The figures of the comparison with the sources, as good as when the demo took apt.dat's
+// runway ends and ATIS and the model's variations: none may fall back.
+void ExpectTheSourcesFigures(const std::filesystem::path& demo, const DemoWorldSources& sources) {
+    std::string error;
+    const std::optional<SourceReport> report = ReportOnBaseFolder(demo, sources, error);
+    ASSERT_TRUE(report) << error;
+    SCOPED_TRACE(ReportText(*report));
+    EXPECT_EQ(report->unmatchedLines, 0u);
+    for (const Agreement* all : {&report->ident, &report->position, &report->elevation, &report->databaseAtis})
+        EXPECT_EQ(all->agreeing, all->checked);
+    EXPECT_GE(report->databaseHeadings.agreeing, 13398u);
+    EXPECT_GE(report->aptDatHeadings.agreeing, 11511u);
+    EXPECT_LE(report->headingZeroWithoutEnds, 18364u);
+    EXPECT_GE(report->atisAirports, 2758u);
+    EXPECT_LE(report->medianVariationDistance, 0.01);
+    EXPECT_LE(report->variationsOff20, 126u);
+    EXPECT_LE(report->OtherNumbers(), 438u);
 }
 
 // Create Db as a user runs it, over the installation in folder, into D:\Scanned\.
@@ -129,6 +167,16 @@ TEST(DemoScenery, CreateDbGivesBackTheDemosRecords) {
     EXPECT_TRUE(boxes.texts().empty());
 }
 
+// The fetched source at path, unpacked into the folder when it is gzipped; empty when it
+// was not fetched.
+std::string FetchedSource(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    if (!std::filesystem::exists(path)) return {};
+    if (path.extension() != ".gz") return path.string();
+    const std::filesystem::path unpacked = folder / path.stem();
+    const std::string unpack = "gzip -dc '" + path.string() + "' > '" + unpacked.string() + "'";
+    return std::system(unpack.c_str()) == 0 ? unpacked.string() : std::string();
+}
+
 // The demo as scripts/make-demo writes it, from the fetched sources, when they are there.
 // It is made here, not read from build/demo, which the user may have changed since.
 TEST(DemoScenery, CreateDbGivesBackTheMadeDemosRecords) {
@@ -138,24 +186,22 @@ TEST(DemoScenery, CreateDbGivesBackTheMadeDemosRecords) {
     platform::MessageBoxRecorder boxes;
     DemoWorldSources sources;
     sources.airportDatabase = airports.string();
-    const std::filesystem::path navaids = QUILLET_NAVAID_FILE;
-    if (std::filesystem::exists(navaids)) {
-        const std::filesystem::path navDat = env.tempDir() / "nav.dat";
-        const std::string unpack = "gzip -dc '" + navaids.string() + "' > '" + navDat.string() + "'";
-        ASSERT_EQ(std::system(unpack.c_str()), 0) << unpack;
-        sources.navaidFile = navDat.string();
-    }
+    sources.navaidFile = FetchedSource(QUILLET_NAVAID_FILE, env.tempDir());
+    sources.airportFile = FetchedSource(QUILLET_AIRPORT_FILE, env.tempDir());
+    sources.magneticModel = FetchedSource(QUILLET_MAGNETIC_MODEL, env.tempDir());
     std::string error;
     const std::optional<DemoWorld> world = ReadDemoWorld(sources, error);
     ASSERT_TRUE(world) << error;
+    const std::filesystem::path demo = env.driveC() / "Quillet";
     DemoCounts counts;
-    ASSERT_TRUE(WriteDemoWorld(env.driveC() / "Quillet", world->content, {}, counts));
+    ASSERT_TRUE(WriteDemoWorld(demo, world->content, {}, counts));
     fsinstall::InstallationOptions options;
     options.folder = "C:\\FS2002";
     options.version = fsinstall::SimulatorVersion::Fs2002;
     ASSERT_TRUE(fsinstall::WriteInstallation(options, world->content));
     CreateDb(options.folder);
-    ExpectCreateDbGivesBack(env.driveC() / "Quillet", env.driveD() / "Scanned");
+    ExpectCreateDbGivesBack(demo, env.driveD() / "Scanned");
+    if (!sources.airportFile.empty() && !sources.magneticModel.empty()) ExpectTheSourcesFigures(demo, sources);
 }
 
 }  // namespace

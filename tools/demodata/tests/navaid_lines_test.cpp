@@ -76,7 +76,10 @@ TEST(NavaidWorld, WritesTheRecordLinesOfTheFormat) {
     const std::string navaids = navdata::DatabaseBytes(
         {
             Navaid("NDB", "QA", 355, 47.1, 8.1, 1400, "QUILLET NDB"),
-            Navaid("NDB", "LW", 490, 51.75, 19.4, 604, "LODZ WSCHOD NDB"),
+            Navaid("NDB", "LW", 490, 51.75, 19.4, 604,
+                   "L\xD3"
+                   "DZ WSCH\xD3"
+                   "D NDB"),
             Navaid("NDB", "\xC0\xCE", 732, 55.15, 38.29, 514, "AKSIN NDB"),
             Navaid("NDB", "ZUE", 330, 47.4, 8.55, 1700, "Z\xDCRICHBERG NDB"),
             Navaid("NDB", "QVE", 280, 46.9, 7.9, 1200, "QUILLET VALLEY EAST OUTER BEACON NDB"),

@@ -27,9 +27,13 @@ constexpr double kFeetPerMetre = 3.280839895013123;
 constexpr const char* kQuery =
     "SELECT a.id, a.icao, a.name, COALESCE(a.city, ''), a.country, a.latitude, a.longitude, "
     "a.elevation_ft, COALESCE(a.magnetic_variation, 0), r.id, r.length_ft, r.surface, "
-    "e.ident, e.heading_degT, e.latitude_deg, e.longitude_deg "
+    "e.ident, e.heading_degT, e.latitude_deg, e.longitude_deg, f.atis "
     "FROM airports a JOIN runways r ON r.airport_id = a.id "
-    "LEFT JOIN runway_ends e ON e.runway_id = r.id ORDER BY a.id, r.id, e.id";
+    "LEFT JOIN runway_ends e ON e.runway_id = r.id LEFT JOIN frequencies f ON f.airport_id = a.id "
+    "ORDER BY a.id, r.id, e.id";
+
+constexpr double kLowestAirBand = 108.0;
+constexpr double kHighestAirBand = 137.0;
 
 Surface SurfaceOf(const std::string& name) {
     static const std::map<std::string, Surface> surfaces = {
@@ -38,20 +42,6 @@ Surface SurfaceOf(const std::string& name) {
     };
     const auto found = surfaces.find(name);
     return found == surfaces.end() ? Surface::Unknown : found->second;
-}
-
-int DesignatorOf(const std::string& endIdent) {
-    if (endIdent.empty()) return 0;
-    switch (endIdent.back()) {
-        case 'L':
-            return 1;
-        case 'R':
-            return 2;
-        case 'C':
-            return 3;
-        default:
-            return endIdent.front() == 'H' ? 4 : 0;
-    }
 }
 
 // 360 as 0, as the scenery reader brings a heading.
@@ -84,6 +74,7 @@ Runway MakeRunway(const Airport& airport, double elevationMetres, double variati
         runway.designator = DesignatorOf(ends.front().ident);
         runway.heading = HeadingFrom0To360(ends.front().end.heading);
     }
+    for (size_t i = 0; i < std::min(ends.size(), runway.designators.size()); ++i) runway.designators[i] = ends[i].ident;
     if (ends.size() == 1) {
         runway.latitude = ends.front().end.latitude;
         runway.longitude = ends.front().end.longitude;
@@ -96,14 +87,35 @@ Runway MakeRunway(const Airport& airport, double elevationMetres, double variati
     return runway;
 }
 
-// Runways with end records first: their ends are read while no runway without them
-// exists to take them.
-void OrderRunways(Airport& airport) {
+// The ATIS column's text as a frequency; 0 for none.
+double AtisOf(sqlite3_stmt* row, int column) {
+    if (sqlite3_column_type(row, column) == SQLITE_NULL) return 0.0;
+    const double megahertz = sqlite3_column_double(row, column);
+    return IsAtisFrequency(megahertz) ? megahertz : 0.0;
+}
+
+}  // namespace
+
+void PutRunwaysWithEndsFirst(Airport& airport) {
     std::stable_partition(airport.runways.begin(), airport.runways.end(),
                           [](const Runway& r) { return r.start.has_value(); });
 }
 
-}  // namespace
+bool IsAtisFrequency(double megahertz) { return megahertz >= kLowestAirBand && megahertz < kHighestAirBand; }
+
+int DesignatorOf(const std::string& endIdent) {
+    if (endIdent.empty()) return 0;
+    switch (endIdent.back()) {
+        case 'L':
+            return 1;
+        case 'R':
+            return 2;
+        case 'C':
+            return 3;
+        default:
+            return endIdent.front() == 'H' ? 4 : 0;
+    }
+}
 
 std::optional<std::vector<Airport>> ReadAirportDatabase(const std::string& hostPath, int everyAirport) {
     sqlite3* raw = nullptr;
@@ -144,7 +156,7 @@ std::optional<std::vector<Airport>> ReadAirportDatabase(const std::string& hostP
             runwayId = thisRunway;
         }
         if (thisAirport != airportId) {
-            if (keep) OrderRunways(airports.back());
+            if (keep) PutRunwaysWithEndsFirst(airports.back());
             airportId = thisAirport;
             keep = ++airportNumber % std::max(1, everyAirport) == 0;
             if (keep) {
@@ -155,6 +167,7 @@ std::optional<std::vector<Airport>> ReadAirportDatabase(const std::string& hostP
                 airport.country = Text(row, 4);
                 airport.latitude = sqlite3_column_double(row, 5);
                 airport.longitude = sqlite3_column_double(row, 6);
+                airport.atisMegahertz = AtisOf(row, 16);
                 airports.push_back(std::move(airport));
             }
             elevationMetres = sqlite3_column_double(row, 7) / kFeetPerMetre;
@@ -169,7 +182,7 @@ std::optional<std::vector<Airport>> ReadAirportDatabase(const std::string& hostP
         }
     }
     closeRunway();
-    if (keep) OrderRunways(airports.back());
+    if (keep) PutRunwaysWithEndsFirst(airports.back());
     return airports;
 }
 

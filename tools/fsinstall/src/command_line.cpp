@@ -7,8 +7,9 @@
 namespace fsinstall {
 
 const char kUsage[] =
-    "usage: fsinstall <folder> [--fs2002] [--airports <airports.sqlite> [--every <n>] [--navaids <nav.dat>]]\n"
-    "                 [--no-key | --both-keys] [--planner-flights <name>]\n"
+    "usage: fsinstall <folder> [--fs2002] [--airports <airports.sqlite> [--every <n>] [--navaids <nav.dat>]\n"
+    "                 [--airport-file <apt.dat>] [--magnetic-model <model.json>]] [--no-key | --both-keys]\n"
+    "                 [--planner-flights <name>]\n"
     "Writes a stand-in simulator installation into <folder>, a Windows path such as C:\\FS2002.\n";
 
 namespace {
@@ -37,12 +38,15 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.options.writeInstallKey = false;
         } else if (arg == "--both-keys") {
             line.options.writeBothInstallKeys = true;
-        } else if (arg == "--planner-flights" || arg == "--airports" || arg == "--navaids" || arg == "--every") {
+        } else if (arg == "--planner-flights" || arg == "--airports" || arg == "--navaids" || arg == "--every" ||
+                   arg == "--airport-file" || arg == "--magnetic-model") {
             const std::optional<std::string> given = value();
             if (!given) return Wrong(arg + " needs a value");
             if (arg == "--planner-flights") line.options.plannerFlightsFolder = *given;
             if (arg == "--airports") line.airportDatabase = *given;
             if (arg == "--navaids") line.navaidFile = *given;
+            if (arg == "--airport-file") line.airportFile = *given;
+            if (arg == "--magnetic-model") line.magneticModel = *given;
             if (arg == "--every") {
                 const std::optional<int> every = platform::ParseInt(*given);
                 if (!every || *every < 1) return Wrong("--every needs a whole number of 1 or more");
@@ -58,7 +62,11 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!haveFolder) return Wrong("no folder to install into");
-    if (!line.navaidFile.empty() && line.airportDatabase.empty()) return Wrong("--navaids needs --airports");
+    if (line.airportDatabase.empty()) {
+        if (!line.navaidFile.empty()) return Wrong("--navaids needs --airports");
+        if (!line.airportFile.empty()) return Wrong("--airport-file needs --airports");
+        if (!line.magneticModel.empty()) return Wrong("--magnetic-model needs --airports");
+    }
     if (!line.options.writeInstallKey && line.options.writeBothInstallKeys)
         return Wrong("--no-key and --both-keys exclude each other");
     return {CommandLineVerdict::Install, std::move(line), {}};

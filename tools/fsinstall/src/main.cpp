@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     fsinstall::SceneryContent world = fsinstall::SampleWorld();
     if (!line.airportDatabase.empty()) {
         std::string error;
-        auto demo = demodata::ReadDemoWorld({line.airportDatabase, line.navaidFile, line.everyAirport}, error);
+        auto demo = demodata::ReadDemoWorld(
+            {line.airportDatabase, line.navaidFile, line.everyAirport, line.airportFile, line.magneticModel}, error);
         if (!demo) {
             std::fprintf(stderr, "fsinstall: %s\n", error.c_str());
             return 1;

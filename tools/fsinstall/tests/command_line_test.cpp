@@ -34,6 +34,9 @@ TEST(CommandLine, TakesNoOptionForTheFolder) {
         {{"C:\\FS2002", "--airports", "a.sqlite", "--every", "0"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002", "--airports", "a.sqlite", "--every", "many"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002", "--navaids", "nav.dat"}, CommandLineVerdict::Wrong},  // navaids need airports
+        {{"C:\\FS2002", "--airport-file", "apt.dat"}, CommandLineVerdict::Wrong},
+        {{"C:\\FS2002", "--magnetic-model", "wmm.json"}, CommandLineVerdict::Wrong},
+        {{"C:\\FS2002", "--airports", "a.sqlite", "--magnetic-model"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002", "D:\\FS2000"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002", "--no-key", "--both-keys"}, CommandLineVerdict::Wrong},
         {{"C:\\FS2002"}, CommandLineVerdict::Install},
@@ -48,9 +51,9 @@ TEST(CommandLine, TakesNoOptionForTheFolder) {
 }
 
 TEST(CommandLine, TakesEveryOptionInAnyOrder) {
-    const ParsedCommandLine parsed =
-        ParseCommandLine({"--airports", "a.sqlite", "--no-key", "C:\\FS2002", "--navaids", "nav.dat", "--every", "3",
-                          "--fs2002", "--planner-flights", "Quillet Adventures"});
+    const ParsedCommandLine parsed = ParseCommandLine(
+        {"--airports", "a.sqlite", "--no-key", "C:\\FS2002", "--navaids", "nav.dat", "--every", "3", "--magnetic-model",
+         "wmm.json", "--fs2002", "--planner-flights", "Quillet Adventures", "--airport-file", "apt.dat"});
     ASSERT_EQ(parsed.verdict, CommandLineVerdict::Install) << parsed.problem;
     const CommandLine& line = parsed.line;
     EXPECT_EQ(line.options.folder, "C:\\FS2002");
@@ -60,6 +63,8 @@ TEST(CommandLine, TakesEveryOptionInAnyOrder) {
     EXPECT_EQ(line.airportDatabase, "a.sqlite");
     EXPECT_EQ(line.everyAirport, 3);
     EXPECT_EQ(line.navaidFile, "nav.dat");
+    EXPECT_EQ(line.airportFile, "apt.dat");
+    EXPECT_EQ(line.magneticModel, "wmm.json");
 }
 
 TEST(CommandLine, BothKeysAskForTheKeysOfBothVersions) {

@@ -1,6 +1,7 @@
 // fsinstall's command line:
-//   fsinstall <folder> [--fs2002] [--airports <airports.sqlite> [--every <n>] [--navaids <nav.dat>]]
-//             [--no-key | --both-keys] [--planner-flights <name>]
+//   fsinstall <folder> [--fs2002] [--airports <airports.sqlite> [--every <n>] [--navaids <nav.dat>]
+//             [--airport-file <apt.dat>] [--magnetic-model <model.json>]] [--no-key | --both-keys]
+//             [--planner-flights <name>]
 #pragma once
 
 #include <string>
@@ -14,7 +15,9 @@ struct CommandLine {
     InstallationOptions options;
     std::string airportDatabase;  // empty: the built-in sample world
     int everyAirport = 1;
-    std::string navaidFile;  // with an airport database only
+    std::string navaidFile;     // with an airport database only
+    std::string airportFile;    // apt.dat, with an airport database only
+    std::string magneticModel;  // the geomagnetic model's JSON file, with an airport database only
 };
 
 enum class CommandLineVerdict {

@@ -2,6 +2,7 @@
 // positive), metres of elevation, feet of runway length, kHz and MHz.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -66,6 +67,10 @@ struct Runway {
     std::optional<RunwayEnd> start;  // written as runway end records
     std::optional<RunwayEnd> end;
     std::vector<Ils> ils;  // of either end, each written after the runway
+    // The designators of the heading's end and the other ("09L", "27R") as the source
+    // names them, empty where it does not; not written: the scenery holds only the side
+    // code, and the magnetic variation is chosen to give these numbers.
+    std::array<std::string, 2> designators;
 };
 
 struct Airport {
