@@ -157,11 +157,10 @@ std::optional<ApproachFacts> ApproachFactsOf(const NavDatabase& database, const 
     facts.elevation = platform::Format("Alt:%5d'", elevation);
 
     const char side = GetAirportRnw(line.c_str());
-    const RunwayNumbers numbers =
-        RunwayNumbersFor(GetAirportRunwayDegree(line.c_str()), GetAirportMagVar(line.c_str()));
-    const int number = point.directionFlag ? numbers.endTwo : numbers.endOne;
-    facts.runwayBox = platform::Format("RWY %s%02d", SideText(side).c_str(), number);
-    facts.profileRunway = platform::Format("RWY %02d%s", number, SideText(side).c_str());
+    const RunwayEnd end = RunwayEndOf(GetAirportRunwayDegree(line.c_str()), GetAirportMagVar(line.c_str()), side,
+                                      point.directionFlag);
+    facts.runwayBox = "RWY " + RunwayEndName(end);
+    facts.profileRunway = platform::Format("RWY %02d%s", end.number, SideText(end.side).c_str());
 
     const int ils = database.FindIlsForRunway(static_cast<int>(point.databaseNumber), point.course);
     if (ils > 0 && static_cast<std::size_t>(ils) < database.ils.size()) {
