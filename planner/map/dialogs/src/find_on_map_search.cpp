@@ -86,8 +86,8 @@ std::vector<FindResult> FindOnMap(const CNavaidArray* navaids, const CAirportArr
     Search search(options);
     if (options.navaids && navaids != nullptr) {
         for (int i = 0; i < navaids->GetSize(); ++i)
-            search.Consider({navaids->GetNID(i), navaids->GetNName(i), navaids->GetNLat(i), navaids->GetNLon(i)},
-                            false, i + 1);
+            search.Consider({navaids->GetNID(i), navaids->GetNName(i), navaids->GetNLat(i), navaids->GetNLon(i)}, false,
+                            i + 1);
     }
     if (options.airports && airports != nullptr) {
         for (int i = 0; i < airports->GetSize(); ++i)

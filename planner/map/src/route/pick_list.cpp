@@ -24,8 +24,7 @@ std::string RunwayLabel(const AirportRecord& airport, bool headingEnd) {
     return RunwayEndName(RunwayEndOf(airport.heading, airport.magVar, airport.runway, headingEnd));
 }
 
-PickListEntry EntryInCell(char kind, int cell, double number, std::string label, const char* ident,
-                          const char* name) {
+PickListEntry EntryInCell(char kind, int cell, double number, std::string label, const char* ident, const char* name) {
     PickListEntry entry;
     entry.cell = {kind, CellColumn(cell), CellRow(cell)};
     entry.number = static_cast<int>(number);

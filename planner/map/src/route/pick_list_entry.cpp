@@ -5,7 +5,8 @@
 namespace trevalo {
 
 std::string FormatPickListEntry(const PickListEntry& entry) {
-    std::string text = "[" + entry.label + "]" + entry.ident + "\t" + FormatRecordTag({entry.cell, entry.number}) + entry.name;
+    std::string text =
+        "[" + entry.label + "]" + entry.ident + "\t" + FormatRecordTag({entry.cell, entry.number}) + entry.name;
     if (!entry.ils.empty()) text += "\t" + entry.ils;
     return text;
 }
