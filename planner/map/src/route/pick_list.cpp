@@ -18,10 +18,11 @@ bool IsNear(double recordX, double recordY, double clickX, double clickY) {
            clickY < recordY + kNearAbove;
 }
 
-// The runway end of an entry: the first of an airport's pair names the heading's
-// direction, the second the opposite one.
-std::string RunwayLabel(const AirportRecord& airport, bool headingEnd) {
-    return RunwayEndName(RunwayEndOf(airport.heading, airport.magVar, airport.runway, headingEnd));
+// The label of an airport's entry: the first of its pair is named by the number of the
+// runway heading with the line's side letter, the second by the opposite number with the
+// mirrored letter.
+std::string RunwayLabel(const AirportRecord& airport, bool headingNumber) {
+    return RunwayEndName(RunwayEndOf(airport.heading, airport.magVar, airport.runway, headingNumber));
 }
 
 PickListEntry EntryInCell(char kind, int cell, double number, std::string label, const char* ident, const char* name) {
@@ -34,10 +35,10 @@ PickListEntry EntryInCell(char kind, int cell, double number, std::string label,
     return entry;
 }
 
-PickListEntry AirportEntry(const NavDatabase& database, const AirportRecord& airport, int cell, bool headingEnd,
+PickListEntry AirportEntry(const NavDatabase& database, const AirportRecord& airport, int cell, bool headingNumber,
                            double heading) {
-    PickListEntry entry =
-        EntryInCell(kAirportCellKind, cell, airport.number, RunwayLabel(airport, headingEnd), airport.id, airport.name);
+    PickListEntry entry = EntryInCell(kAirportCellKind, cell, airport.number, RunwayLabel(airport, headingNumber),
+                                      airport.id, airport.name);
     const int ils = database.FindIlsForRunway(static_cast<int>(airport.number), heading);
     if (ils > 0) entry.ils = platform::Trimmed(database.ils[static_cast<size_t>(ils)].id);
     return entry;
