@@ -170,8 +170,8 @@ TEST_F(SelectVorListTest, ListsTheRoutePointsAndMeasuresFromThePickedOne) {
 
 // On the demo: Mendoza's VOR DOZ, then Junin's VOR NIN, or its NDB flown on a radial of
 // DOZ again ("Use the previous VOR"). Either way the dialog offers a radial of DOZ: the
-// variation at DOZ (+1) corrects the course of 106.8, not the variation by Junin (+3.65,
-// which made it 102).
+// variation at DOZ (+1 when written) corrects the course of 106.8 degrees, not the
+// variation by Junin (+3.65, which made it 102).
 TEST(SelectVorDemo, TheRadialOfTheVorBeforeTakesTheVariationAtIt) {
     const NavDatabase* database = testing::DemoDatabase();
     if (database == nullptr) GTEST_SKIP() << testing::kNoDemoMessage;
@@ -185,31 +185,28 @@ TEST(SelectVorDemo, TheRadialOfTheVorBeforeTakesTheVariationAtIt) {
     const NavaidRecord* nin = find(kPointVor, "NIN");
     ASSERT_NE(doz, nullptr);
     ASSERT_NE(nin, nullptr);
-    EXPECT_EQ(std::lround(database->GetNearestMagVar(doz->x, doz->y)), 1);
-    EXPECT_EQ(std::lround(database->GetNearestMagVar(nin->x, nin->y)), 4);
+    const int dozVariation = static_cast<int>(std::lround(database->GetNearestMagVar(doz->x, doz->y)));
+    ASSERT_NE(dozVariation, std::lround(database->GetNearestMagVar(nin->x, nin->y)));
+    constexpr int kWholeCourse = 106;
 
-    const struct {
-        const char* pick;
-        int radial;
-    } cases[] = {{"[VOR]NIN\t", 105}, {"[NDB]NIN\t", 105}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pick);
+    for (const char* pick : {"[VOR]NIN\t", "[NDB]NIN\t"}) {
+        SCOPED_TRACE(pick);
         Route route(*database);
         testing::FakeDialogs dialogs;
         route.AttachView(&dialogs, nullptr);
         route.Points() = {testing::NavaidPoint(*database, static_cast<int>(doz->number), 0, kVor1Role)};
-        dialogs.choosePrefix = c.pick;
+        dialogs.choosePrefix = pick;
         platform::MessageBoxRecorder boxes({platform::MbResult::Yes});
         route.AddRoutePointAt(nin->x, nin->y);
 
         ASSERT_EQ(dialogs.vorRequests.size(), 1u);
         const VorDialogRequest& request = dialogs.vorRequests[0];
         EXPECT_EQ(request.previousX, doz->x);
-        EXPECT_EQ(request.correction, 1);
+        EXPECT_EQ(request.correction, dozVariation);
         const std::optional<mapdialogs_detail::RadialAndDistance> offered = mapdialogs_detail::RadialFromPrevious(
             request.previousX, request.previousY, request.x, request.y, request.correction);
         ASSERT_TRUE(offered.has_value());
-        EXPECT_EQ(offered->radial, c.radial);
+        EXPECT_EQ(offered->radial, kWholeCourse - dozVariation);
         EXPECT_EQ(offered->distanceNm, 405);
     }
 }
