@@ -28,6 +28,7 @@ endif()
 
 quillet_add_tests(route_tests
   SOURCES
+    tests/route/demo_picks_tests.cpp
     tests/route/grid_cell_tag_tests.cpp
     tests/route/pick_list_entry_tests.cpp
     tests/route/pick_list_tests.cpp

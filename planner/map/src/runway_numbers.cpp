@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/text.h"
+
 namespace trevalo {
 namespace {
 
@@ -25,6 +27,22 @@ RunwayNumbers RunwayNumbersFor(double heading, double magneticVariation) {
     const int n =
         NormalizeRunwayNumber(static_cast<int>(std::lround((heading - magneticVariation) * kRunwayNumbersPerDegree)));
     return {n, ReciprocalRunwayNumber(n)};
+}
+
+char MirroredSide(char side) {
+    if (side == 'L') return 'R';
+    if (side == 'R') return 'L';
+    return side;
+}
+
+RunwayEnd RunwayEndOf(double heading, double magneticVariation, char lineSide, bool endTwo) {
+    const RunwayNumbers numbers = RunwayNumbersFor(heading, magneticVariation);
+    return endTwo ? RunwayEnd{numbers.endTwo, lineSide} : RunwayEnd{numbers.endOne, MirroredSide(lineSide)};
+}
+
+std::string RunwayEndName(const RunwayEnd& end) {
+    const std::string side = end.side == 0 || end.side == ' ' ? std::string() : std::string(1, end.side);
+    return platform::Format("%s%02d", side.c_str(), end.number);
 }
 
 }  // namespace trevalo

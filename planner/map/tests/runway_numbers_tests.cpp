@@ -30,5 +30,24 @@ TEST(RunwayNumbersTest, AHeadingGivesTheNumbersOfBothEnds) {
     }
 }
 
+// A runway line's letter names the end of its heading; the far end mirrors it, so the
+// line of 09R/27L names its ends R09 and L27.
+TEST(RunwayNumbersTest, EachEndIsNamedWithItsOwnSideLetter) {
+    const struct {
+        double heading, variation;
+        char side;
+        bool endTwo;
+        const char* name;
+    } cases[] = {
+        {90.0, -0.2, 'R', true, "R09"}, {90.0, -0.2, 'R', false, "L27"}, {270.0, -5, 'L', true, "L28"},
+        {270.0, -5, 'L', false, "R10"}, {180.3, 9, 'C', true, "C17"},    {180.3, 9, 'C', false, "C35"},
+        {2.0, 0, 0, true, "36"},        {2.0, 0, 0, false, "18"},        {45.0, 0, 'H', false, "H23"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RunwayEndName(RunwayEndOf(c.heading, c.variation, c.side, c.endTwo)), c.name)
+            << c.heading << " " << c.side << " " << c.endTwo;
+    }
+}
+
 }  // namespace
 }  // namespace trevalo

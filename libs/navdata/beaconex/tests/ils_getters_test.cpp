@@ -59,10 +59,10 @@ struct IlsSideCase {
     double variation;
 };
 
-TEST(IlsGetters, SideLetterThenVariationWithoutC) {
+TEST(IlsGetters, SideLetterThenVariation) {
     const IlsSideCase cases[] = {
         {"R12.000000", 'R', 12.0}, {"L-5.000000", 'L', -5.0}, {"H0.500000", 'H', 0.5},
-        {"C12.000000", 0, 0.0},    {"-3.000000", 0, -3.0},    {"", 0, 0.0},
+        {"C9.000000", 'C', 9.0},   {"-3.000000", 0, -3.0},    {"", 0, 0.0},
     };
     for (const auto& c : cases) {
         IlsFields f;

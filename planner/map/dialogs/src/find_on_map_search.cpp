@@ -42,37 +42,39 @@ public:
     explicit Search(const FindOptions& options)
         : options_(options), text_(options.matchCase ? options.text : platform::UpperCased(options.text)) {}
 
-    void Consider(const Candidate& candidate, bool airport) {
+    void Consider(const Candidate& candidate, bool airport, int number) {
         const std::string ident = platform::Trimmed(candidate.ident);
         const std::string name = platform::Trimmed(candidate.name);
         const std::string comparedIdent = options_.matchCase ? ident : platform::UpperCased(ident);
         const std::string comparedName = options_.matchCase ? name : platform::UpperCased(name);
         if ((options_.idents && comparedIdent.find(text_) != std::string::npos) ||
             (options_.names && comparedName.find(text_) != std::string::npos))
-            Add(ident, name, airport, platform::Trimmed(candidate.latitude), platform::Trimmed(candidate.longitude));
+            Add(ident, name, airport, number, platform::Trimmed(candidate.latitude),
+                platform::Trimmed(candidate.longitude));
     }
 
     std::vector<FindResult> Results() && { return std::move(results_); }
 
 private:
-    void Add(const std::string& ident, const std::string& name, bool airport, const std::string& latitude,
+    void Add(const std::string& ident, const std::string& name, bool airport, int number, const std::string& latitude,
              const std::string& longitude) {
         FindResult result;
         result.ident = ident;
         result.name = name;
         result.airport = airport;
+        result.number = number;
         const Cells cells = CellsOf(ParseLatLonText(latitude), ParseLatLonText(longitude));
         result.latitudeCell = cells.latitude;
         result.longitudeCell = cells.longitude;
         const GridCellTag cell{airport ? kFindAirportKind : kFindNavaidKind, result.longitudeCell, result.latitudeCell};
-        result.key = ident + "\t" + FormatGridCellTag(cell) + name;
-        if (!keys_.insert(result.key).second) return;
+        if (!rows_.insert(ident + "\t" + FormatGridCellTag(cell) + name + "\t" + latitude + longitude).second) return;
+        result.key = FindOnMapKey(ident, {cell, number}, name);
         results_.push_back(std::move(result));
     }
 
     const FindOptions& options_;
     const std::string text_;
-    std::unordered_set<std::string> keys_;
+    std::unordered_set<std::string> rows_;  // what a row shows and the place it leads to
     std::vector<FindResult> results_;
 };
 
@@ -84,13 +86,13 @@ std::vector<FindResult> FindOnMap(const CNavaidArray* navaids, const CAirportArr
     Search search(options);
     if (options.navaids && navaids != nullptr) {
         for (int i = 0; i < navaids->GetSize(); ++i)
-            search.Consider({navaids->GetNID(i), navaids->GetNName(i), navaids->GetNLat(i), navaids->GetNLon(i)},
-                            false);
+            search.Consider({navaids->GetNID(i), navaids->GetNName(i), navaids->GetNLat(i), navaids->GetNLon(i)}, false,
+                            i + 1);
     }
     if (options.airports && airports != nullptr) {
         for (int i = 0; i < airports->GetSize(); ++i)
             search.Consider({airports->GetAID(i), airports->GetAName(i), airports->GetALat(i), airports->GetALon(i)},
-                            true);
+                            true, i + 1);
     }
     return std::move(search).Results();
 }

@@ -19,14 +19,17 @@ struct FindOptions {
 };
 
 struct FindResult {
-    std::string key;  // "%s\t(A%02d,%02d)%s" of ident, longitude cell, latitude cell, name
+    std::string key;  // of mapdialogs/find_on_map_key.h: ident, cells, number, name
     std::string ident, name;
     bool airport = false;
     int longitudeCell = 0, latitudeCell = 0;
+    int number = 0;  // running number in its list
 };
 
-// Navaids first, then airports, each in list order; every key once (an airport with
-// several runway lines is found once). Nothing for an empty text. Either list may be null.
+// Navaids first, then airports, each in list order; every row once: records alike in
+// ident, name, kind, cell and position (an airport's runway lines, a navaid listed twice)
+// give one result, for the first of them. Nothing for an empty text. Either list may be
+// null.
 std::vector<FindResult> FindOnMap(const CNavaidArray* navaids, const CAirportArray* airports,
                                   const FindOptions& options);
 

@@ -18,10 +18,10 @@ using navdata::testing::AirportFields;
 using navdata::testing::NavaidFields;
 using testing::RowCells;
 
-constexpr const char* kSeattleVorKey = "SEA\t(N05,12)SEATTLE";
-constexpr const char* kChelseaNdbKey = "CHS\t(N32,05)Chelsea";
-constexpr const char* kSeattleAirportKey = "KSEA\t(A05,12)Seattle Tacoma";
-constexpr const char* kChelseaAirportKey = "KCHL\t(A17,13)Chelsea Field";
+constexpr const char* kSeattleVorKey = "SEA\t(N05,12)1\tSEATTLE";
+constexpr const char* kChelseaNdbKey = "CHS\t(N32,05)2\tChelsea";
+constexpr const char* kSeattleAirportKey = "KSEA\t(A05,12)1\tSeattle Tacoma";
+constexpr const char* kChelseaAirportKey = "KCHL\t(A17,13)3\tChelsea Field";
 
 // Seattle (two runway lines) and Chelsea Field as airports; the Seattle VOR, the
 // Chelsea NDB far south-east and an Otherton VOR as navaids.
@@ -140,7 +140,7 @@ TEST_F(FindOnMapDlgTest, EnterWithoutASelectedRowSearches) {
     edit->setText("OTR");
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_Return);
-    EXPECT_EQ(dialog_.ResultKeys(), (std::vector<std::string>{"OTR\t(N05,12)OTHERTON VOR"}));
+    EXPECT_EQ(dialog_.ResultKeys(), (std::vector<std::string>{"OTR\t(N05,12)3\tOTHERTON VOR"}));
     EXPECT_TRUE(dialog_.isVisible());
     EXPECT_TRUE(dialog_.ChosenKey().empty());
 }
@@ -181,6 +181,7 @@ TEST_F(FindOnMapDlgTest, ReopeningLeavesNoKeyAndTheTextReadyToBeTypedOver) {
 
 TEST_F(FindOnMapDlgTest, TheChosenKeyLeadsToTheRecordInItsCell) {
     const AirportRecord& seattle = *testing::FindAirport(*database_, seattleNumber_);
+    const AirportRecord& seattleSecond = *testing::FindAirport(*database_, seattleNumber_ + 1);
     const NavaidRecord& sea = *testing::FindNavaid(*database_, seaNumber_);
     struct Case {
         const char* key;
@@ -189,11 +190,14 @@ TEST_F(FindOnMapDlgTest, TheChosenKeyLeadsToTheRecordInItsCell) {
     const Case cases[] = {
         {kSeattleAirportKey, MapPoint{seattle.x, seattle.y}},
         {kSeattleVorKey, MapPoint{sea.x, sea.y}},
-        {"KSEA\t(N05,12)Seattle Tacoma", std::nullopt},  // no navaid of that ident
-        {"KSEA\t(A06,12)Seattle Tacoma", std::nullopt},  // another cell
-        {"KSEA\t(A36,12)x", std::nullopt},               // outside the grid
-        {"KSEA\t(X05,12)x", std::nullopt},
-        {"KSEA (A05,12)x", std::nullopt},
+        {"KSEA\t(A05,12)2\tSeattle Tacoma", MapPoint{seattleSecond.x, seattleSecond.y}},  // its second runway
+        {"KSEA\t(N05,12)1\tSeattle Tacoma", std::nullopt},  // navaid 1 is not of that ident
+        {"KSEA\t(A05,12)3\tSeattle Tacoma", std::nullopt},  // airport 3 lies in another cell
+        {"KSEA\t(A06,12)1\tSeattle Tacoma", std::nullopt},  // another cell
+        {"KSEA\t(A05,12)Seattle Tacoma", std::nullopt},     // no number
+        {"KSEA\t(A36,12)1\tx", std::nullopt},               // outside the grid
+        {"KSEA\t(X05,12)1\tx", std::nullopt},
+        {"KSEA (A05,12)1\tx", std::nullopt},
         {"", std::nullopt},
     };
     for (const Case& c : cases) {
@@ -204,6 +208,38 @@ TEST_F(FindOnMapDlgTest, TheChosenKeyLeadsToTheRecordInItsCell) {
             EXPECT_EQ(point->longitude, c.point->longitude) << c.key;
             EXPECT_EQ(point->latitude, c.point->latitude) << c.key;
         }
+    }
+}
+
+// The demo's navaids that share an ident and a type with an earlier one of their cell
+// (HADIN's IL behind AIRLI's, 330 nm away): each has a row, which centres the map on it.
+// Some share their name too (two PROVIDENIYA BAY NDBs half a degree apart): their rows
+// look alike but lead each to its own.
+TEST(FindOnMapDemo, EachNavaidHasARowThatLeadsToIt) {
+    const NavDatabase* database = testing::DemoDatabase();
+    if (database == nullptr) GTEST_SKIP() << testing::kNoDemoMessage;
+    for (const NavaidRecord* navaid : testing::ShadowedNavaids(*database)) {
+        SCOPED_TRACE(::testing::Message() << navaid->id << " " << navaid->name << " number " << navaid->number);
+        mapdialogs_detail::FindOptions options;
+        options.text = navaid->id;
+        options.names = false;
+        const int cell = GridCell(navaid->x, navaid->y);
+        int rowsAtIt = 0;
+        for (const mapdialogs_detail::FindResult& result :
+             mapdialogs_detail::FindOnMap(&database->navaidLines, nullptr, options)) {
+            if (result.ident != navaid->id || result.name != navaid->name ||
+                result.longitudeCell * kGridRows + result.latitudeCell != cell)
+                continue;
+            const std::optional<FindOnMapTarget> target = ParseFindOnMapKey(result.key);
+            ASSERT_TRUE(target.has_value()) << result.key;
+            const std::optional<MapPoint> point = LocateFindOnMapTarget(*database, *target);
+            ASSERT_TRUE(point.has_value()) << result.key;
+            const NavaidRecord& shown = *testing::FindNavaid(*database, target->number);
+            EXPECT_EQ(point->longitude, shown.x) << result.key;
+            EXPECT_EQ(point->latitude, shown.y) << result.key;
+            rowsAtIt += point->longitude == navaid->x && point->latitude == navaid->y ? 1 : 0;
+        }
+        EXPECT_EQ(rowsAtIt, 1);
     }
 }
 

@@ -21,13 +21,13 @@ using Cells = std::vector<std::string>;
 PickListEntry Entry(const char* text) { return ParsePickListEntry(text).value(); }
 
 const std::vector<PickListEntry> kAirports = {
-    Entry("[L28]KSPF\t(A05,12)Springfield Regional\tISPF"),
-    Entry("[L10]kspf\t(A05,12)Springfield Regional"),
+    Entry("[L28]KSPF\t(A05,12)1\tSpringfield Regional\tISPF"),
+    Entry("[R10]kspf\t(A05,12)1\tSpringfield Regional"),
 };
 const std::vector<PickListEntry> kNavaids = {
-    Entry("[VOR]SPF\t(N05,12)SPRINGFIELD"),
-    Entry("[NDB]OT\t(N05,12)OTHERTON NDB"),
-    Entry("[VOR]OTR\t(N05,12)OTHERTON VOR"),
+    Entry("[VOR]SPF\t(N05,12)1\tSPRINGFIELD"),
+    Entry("[NDB]OT\t(N05,12)2\tOTHERTON NDB"),
+    Entry("[VOR]OTR\t(N05,12)3\tOTHERTON VOR"),
 };
 
 qtplatform::ReportList& EntryList(const CSelectIdDlg& dialog) {
@@ -42,7 +42,7 @@ TEST(SelectIdDlgTest, ListsEveryEntryUpperCasedAirportsFirst) {
     EXPECT_EQ(testing::ColumnTitles(list), (Cells{"Runway/Type", "ID", "Type", "Name", "ILS", "Lat", "Lon"}));
     ASSERT_EQ(list.RowCount(), 5);
     EXPECT_EQ(RowCells(list, 0), (Cells{"L28", "KSPF", "A", "SPRINGFIELD REGIONAL", "ISPF", "12", "05"}));
-    EXPECT_EQ(RowCells(list, 1), (Cells{"L10", "KSPF", "A", "SPRINGFIELD REGIONAL", "---", "12", "05"}));
+    EXPECT_EQ(RowCells(list, 1), (Cells{"R10", "KSPF", "A", "SPRINGFIELD REGIONAL", "---", "12", "05"}));
     EXPECT_EQ(RowCells(list, 4), (Cells{"VOR", "OTR", "N", "OTHERTON VOR", "---", "12", "05"}));
 
     std::vector<std::string> notes;
@@ -92,7 +92,7 @@ TEST_F(SelectIdRouteTest, ThePickedRunwayBecomesTheRoutePoint) {
         testing::DoubleClickRow(EntryList(*dialog), 1);
     });
     route.AddRoutePointAt(Airport(spf_).x, Airport(spf_).y);
-    EXPECT_EQ(shown, (Cells{"L28 KSPF", "L10 KSPF"}));
+    EXPECT_EQ(shown, (Cells{"L28 KSPF", "R10 KSPF"}));
     ASSERT_EQ(route.Count(), 1);
     const CRoutePoint& point = route.Points()[0];
     EXPECT_EQ(point.type, kPointAirport);

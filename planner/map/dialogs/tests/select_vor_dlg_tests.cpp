@@ -13,6 +13,7 @@
 #include "qtplatform/control_ids.h"
 #include "qtplatform/testing/qt_test.h"
 #include "route_fixture.h"
+#include "vor_radial.h"
 
 namespace trevalo {
 namespace {
@@ -165,6 +166,49 @@ TEST_F(SelectVorListTest, ListsTheRoutePointsAndMeasuresFromThePickedOne) {
     list.clearSelection();
     EXPECT_EQ(list.currentRow(), 2);
     EXPECT_TRUE(list.item(2)->isSelected());
+}
+
+// On the demo: Mendoza's VOR DOZ, then Junin's VOR NIN, or its NDB flown on a radial of
+// DOZ again ("Use the previous VOR"). Either way the dialog offers a radial of DOZ: the
+// variation at DOZ (+1 when written) corrects the course of 106.8 degrees, not the
+// variation by Junin (+3.65, which made it 102).
+TEST(SelectVorDemo, TheRadialOfTheVorBeforeTakesTheVariationAtIt) {
+    const NavDatabase* database = testing::DemoDatabase();
+    if (database == nullptr) GTEST_SKIP() << testing::kNoDemoMessage;
+    const auto find = [database](double type, const std::string& ident) -> const NavaidRecord* {
+        for (const std::vector<NavaidRecord>& cell : database->navaidGrid)
+            for (const NavaidRecord& navaid : cell)
+                if (navaid.type == type && navaid.id == ident) return &navaid;
+        return nullptr;
+    };
+    const NavaidRecord* doz = find(kPointVor, "DOZ");
+    const NavaidRecord* nin = find(kPointVor, "NIN");
+    ASSERT_NE(doz, nullptr);
+    ASSERT_NE(nin, nullptr);
+    const int dozVariation = static_cast<int>(std::lround(database->GetNearestMagVar(doz->x, doz->y)));
+    ASSERT_NE(dozVariation, std::lround(database->GetNearestMagVar(nin->x, nin->y)));
+    constexpr int kWholeCourse = 106;
+
+    for (const char* pick : {"[VOR]NIN\t", "[NDB]NIN\t"}) {
+        SCOPED_TRACE(pick);
+        Route route(*database);
+        testing::FakeDialogs dialogs;
+        route.AttachView(&dialogs, nullptr);
+        route.Points() = {testing::NavaidPoint(*database, static_cast<int>(doz->number), 0, kVor1Role)};
+        dialogs.choosePrefix = pick;
+        platform::MessageBoxRecorder boxes({platform::MbResult::Yes});
+        route.AddRoutePointAt(nin->x, nin->y);
+
+        ASSERT_EQ(dialogs.vorRequests.size(), 1u);
+        const VorDialogRequest& request = dialogs.vorRequests[0];
+        EXPECT_EQ(request.previousX, doz->x);
+        EXPECT_EQ(request.correction, dozVariation);
+        const std::optional<mapdialogs_detail::RadialAndDistance> offered = mapdialogs_detail::RadialFromPrevious(
+            request.previousX, request.previousY, request.x, request.y, request.correction);
+        ASSERT_TRUE(offered.has_value());
+        EXPECT_EQ(offered->radial, kWholeCourse - dozVariation);
+        EXPECT_EQ(offered->distanceNm, 405);
+    }
 }
 
 }  // namespace

@@ -31,4 +31,22 @@ std::string FormatGridCellTag(const GridCellTag& tag);
 // among them).
 std::optional<GridCellTag> ParseGridCellTag(std::string_view text);
 
+// A record itself, among others of its ident in its cell: the cell's tag, then the
+// record's running number (1-based, as route points count them) and a tab, "(A05,12)17\t".
+struct RecordTag {
+    GridCellTag cell;
+    int number = 0;
+
+    bool operator==(const RecordTag&) const = default;
+};
+
+std::string FormatRecordTag(const RecordTag& tag);
+
+struct ParsedRecordTag {
+    RecordTag tag;
+    std::size_t length = 0;  // of its text, the tab included
+};
+// The record tag at the start of text; nullopt when text starts otherwise.
+std::optional<ParsedRecordTag> ParseRecordTag(std::string_view text);
+
 }  // namespace trevalo

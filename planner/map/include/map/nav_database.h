@@ -140,10 +140,19 @@ public:
     std::string AirportLine(int number) const;
     std::string NavaidLine(int number) const;
     std::string IlsLine(int number) const;
-    // The first ILS (kind 4, in database order) of the airport's runway: its airport ident
-    // contains the airport's, its runway side is the airport's, and its heading lies
-    // within 6 degrees of heading (modulo 360). Its number, or -1.
+    // An ILS belongs to the runway whose centreline its localizer lies on: of the runway
+    // lines of its airport ident that lie in line with it (headings within 6 degrees, either
+    // way), the one whose centreline passes nearest; null when none does.
+    const AirportRecord* RunwayOfIls(int ilsNumber) const;
+    // The ILS records (any kind) of a runway line that serve the direction of heading (within
+    // 6 degrees, modulo 360), in database order.
+    std::vector<int> IlsOnRunway(int airportNumber, double heading) const;
+    // Of those that are an ILS to land on (kind 4), the one nearest the runway's centreline
+    // (the first of equals): its number, or -1.
     int FindIlsForRunway(int airportNumber, double heading) const;
+    // The ILS records whose airport ident equals the ident (trimmed, any case), in
+    // database order. The index is built once, on the first question.
+    const std::vector<int>& IlsWithAirportIdent(std::string_view ident) const;
     // Magnetic variation of the airport nearest to the position (arc-seconds) among those
     // of its grid cell; 0 when the cell is outside the grid or empty.
     double GetNearestMagVar(double x, double y) const;
@@ -183,6 +192,8 @@ private:
     const std::unordered_map<std::string, std::vector<const AirportRecord*>>& AirportIndex() const;
     mutable std::once_flag airportIndexBuilt_;
     mutable std::unordered_map<std::string, std::vector<const AirportRecord*>> airportsByIdent_;
+    mutable std::once_flag ilsIndexBuilt_;
+    mutable std::unordered_map<std::string, std::vector<int>> ilsByAirportIdent_;
     std::vector<std::thread> threads_;
 };
 

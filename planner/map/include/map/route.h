@@ -70,6 +70,9 @@ public:
 
 private:
     bool HasRoomFor(int newPoints) const;
+    // Asks for the radial, role and direction of the VOR point, offering the radial of the
+    // previous "VOR1" point (a route index, -1 for none) through the point (x, y); false on
+    // Cancel.
     bool RunVorDialog(int previousVor1, double x, double y, CRoutePoint& point);
     int LastVor1Index() const;
     int AirportsBefore(int index) const;

@@ -49,6 +49,18 @@ const std::vector<const AirportRecord*>& NavDatabase::AirportsWithIdent(std::str
 
 int NavDatabase::AirportIdentCount() const { return static_cast<int>(AirportIndex().size()); }
 
+const std::vector<int>& NavDatabase::IlsWithAirportIdent(std::string_view ident) const {
+    static const std::vector<int> kNone;
+    std::call_once(ilsIndexBuilt_, [this] {
+        for (size_t i = 1; i < ils.size(); ++i) {
+            const std::string key = IdentKey(ils[i].airportId);
+            if (!key.empty()) ilsByAirportIdent_[key].push_back(static_cast<int>(i));
+        }
+    });
+    const auto found = ilsByAirportIdent_.find(IdentKey(ident));
+    return found == ilsByAirportIdent_.end() ? kNone : found->second;
+}
+
 std::vector<int> NavDatabase::NavaidsWithIdent(const std::string& ident) const {
     return PositionsWithIdent(navaidLines, ident, navaidLines.GetSize(),
                               [](const CNavaidArray& list, int i) { return list.GetNID(i); });

@@ -37,4 +37,20 @@ std::optional<GridCellTag> ParseGridCellTag(std::string_view text) {
     return GridCellTag{kind, *column, *row};
 }
 
+std::string FormatRecordTag(const RecordTag& tag) {
+    return FormatGridCellTag(tag.cell) + std::to_string(tag.number) + "\t";
+}
+
+std::optional<ParsedRecordTag> ParseRecordTag(std::string_view text) {
+    const std::optional<GridCellTag> cell = ParseGridCellTag(text);
+    if (!cell) return std::nullopt;
+    constexpr std::size_t kMostDigits = 9;
+    std::size_t end = kGridCellTagLength;
+    int number = 0;
+    while (end < text.size() && IsDigit(text[end]) && end - kGridCellTagLength < kMostDigits)
+        number = number * 10 + (text[end++] - '0');
+    if (end == kGridCellTagLength || end >= text.size() || text[end] != '\t') return std::nullopt;
+    return ParsedRecordTag{{*cell, number}, end + 1};
+}
+
 }  // namespace trevalo

@@ -18,24 +18,27 @@ bool IsNear(double recordX, double recordY, double clickX, double clickY) {
            clickY < recordY + kNearAbove;
 }
 
-std::string SideText(char side) { return side == 0 ? std::string() : std::string(1, side); }
-
-std::string RunwayLabel(const AirportRecord& airport, int number) {
-    return platform::Format("%s%02d", SideText(airport.runway).c_str(), number);
+// The label of an airport's entry: the first of its pair is named by the number of the
+// runway heading with the line's side letter, the second by the opposite number with the
+// mirrored letter.
+std::string RunwayLabel(const AirportRecord& airport, bool headingNumber) {
+    return RunwayEndName(RunwayEndOf(airport.heading, airport.magVar, airport.runway, headingNumber));
 }
 
-PickListEntry EntryInCell(char kind, int cell, std::string label, const char* ident, const char* name) {
+PickListEntry EntryInCell(char kind, int cell, double number, std::string label, const char* ident, const char* name) {
     PickListEntry entry;
     entry.cell = {kind, CellColumn(cell), CellRow(cell)};
+    entry.number = static_cast<int>(number);
     entry.label = std::move(label);
     entry.ident = platform::Trimmed(ident);
     entry.name = platform::Trimmed(name);
     return entry;
 }
 
-PickListEntry AirportEntry(const NavDatabase& database, const AirportRecord& airport, int cell, int number,
+PickListEntry AirportEntry(const NavDatabase& database, const AirportRecord& airport, int cell, bool headingNumber,
                            double heading) {
-    PickListEntry entry = EntryInCell(kAirportCellKind, cell, RunwayLabel(airport, number), airport.id, airport.name);
+    PickListEntry entry = EntryInCell(kAirportCellKind, cell, airport.number, RunwayLabel(airport, headingNumber),
+                                      airport.id, airport.name);
     const int ils = database.FindIlsForRunway(static_cast<int>(airport.number), heading);
     if (ils > 0) entry.ils = platform::Trimmed(database.ils[static_cast<size_t>(ils)].id);
     return entry;
@@ -49,13 +52,11 @@ void AddAirportEntries(const NavDatabase& database, double clickX, double clickY
             if (!IsNear(airport.x, airport.y, clickX, clickY)) {
                 continue;
             }
-            const int number = RunwayNumber(airport);
             if (entries.size() < kMaxEntries) {
-                entries.push_back(AirportEntry(database, airport, cell, number, ReciprocalHeading(airport.heading)));
+                entries.push_back(AirportEntry(database, airport, cell, true, ReciprocalHeading(airport.heading)));
             }
             if (entries.size() < kMaxEntries) {
-                entries.push_back(
-                    AirportEntry(database, airport, cell, ReciprocalRunwayNumber(number), airport.heading));
+                entries.push_back(AirportEntry(database, airport, cell, false, airport.heading));
             }
         }
     }
@@ -73,58 +74,63 @@ void AddNavaidEntries(const NavDatabase& database, double clickX, double clickY,
             if (typeText.empty() || !IsNear(navaid.x, navaid.y, clickX, clickY) || entries.size() >= kMaxEntries) {
                 continue;
             }
-            entries.push_back(EntryInCell(kNavaidCellKind, cell, typeText, navaid.id, navaid.name));
+            entries.push_back(EntryInCell(kNavaidCellKind, cell, navaid.number, typeText, navaid.id, navaid.name));
         }
     }
+}
+
+// The entry's own record: its number in its cell, with the entry's ident.
+template <class Record>
+const Record* RecordOfEntry(const std::vector<Record>& cell, const PickListEntry& entry) {
+    for (const Record& record : cell) {
+        if (static_cast<int>(record.number) == entry.number && platform::Trimmed(record.id) == entry.ident) {
+            return &record;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<PickedRecord> ResolveAirport(const NavDatabase& database, const PickListEntry& entry, int cell) {
-    for (const AirportRecord& airport : database.airportGrid[static_cast<size_t>(cell)]) {
-        if (platform::Trimmed(airport.id) != entry.ident) {
-            continue;
-        }
-        const int number = RunwayNumber(airport);
-        PickedRecord picked;
-        picked.type = static_cast<int>(kPointAirport);
-        picked.databaseNumber = airport.number;
-        picked.ident = entry.ident;
-        if (entry.label == RunwayLabel(airport, number)) {
-            picked.x = airport.x1;
-            picked.y = airport.y1;
-            picked.course = ReciprocalHeading(airport.heading);
-            picked.directionFlag = false;
-            return picked;
-        }
-        if (entry.label == RunwayLabel(airport, ReciprocalRunwayNumber(number))) {
-            picked.x = airport.x2;
-            picked.y = airport.y2;
-            picked.course = airport.heading;
-            picked.directionFlag = true;
-            return picked;
-        }
+    const AirportRecord* airport = RecordOfEntry(database.airportGrid[static_cast<size_t>(cell)], entry);
+    if (airport == nullptr) {
+        return std::nullopt;
     }
-    return std::nullopt;
-}
-
-std::optional<PickedRecord> ResolveNavaid(const NavDatabase& database, const PickListEntry& entry, int cell) {
-    for (const NavaidRecord& navaid : database.navaidGrid[static_cast<size_t>(cell)]) {
-        if (platform::Trimmed(navaid.id) != entry.ident || entry.label != OfferedNavaidType(navaid)) {
-            continue;
-        }
-        PickedRecord picked;
-        picked.type = static_cast<int>(navaid.type);
-        picked.x = navaid.x;
-        picked.y = navaid.y;
-        picked.databaseNumber = navaid.number;
-        picked.ident = entry.ident;
+    PickedRecord picked;
+    picked.type = static_cast<int>(kPointAirport);
+    picked.databaseNumber = airport->number;
+    picked.ident = entry.ident;
+    if (entry.label == RunwayLabel(*airport, true)) {
+        picked.x = airport->x1;
+        picked.y = airport->y1;
+        picked.course = ReciprocalHeading(airport->heading);
+        picked.directionFlag = false;
+        return picked;
+    }
+    if (entry.label == RunwayLabel(*airport, false)) {
+        picked.x = airport->x2;
+        picked.y = airport->y2;
+        picked.course = airport->heading;
+        picked.directionFlag = true;
         return picked;
     }
     return std::nullopt;
 }
 
-}  // namespace
+std::optional<PickedRecord> ResolveNavaid(const NavDatabase& database, const PickListEntry& entry, int cell) {
+    const NavaidRecord* navaid = RecordOfEntry(database.navaidGrid[static_cast<size_t>(cell)], entry);
+    if (navaid == nullptr || entry.label != OfferedNavaidType(*navaid)) {
+        return std::nullopt;
+    }
+    PickedRecord picked;
+    picked.type = static_cast<int>(navaid->type);
+    picked.x = navaid->x;
+    picked.y = navaid->y;
+    picked.databaseNumber = navaid->number;
+    picked.ident = entry.ident;
+    return picked;
+}
 
-int RunwayNumber(const AirportRecord& airport) { return RunwayNumbersFor(airport.heading, airport.magVar).endTwo; }
+}  // namespace
 
 PickLists BuildPickEntries(const NavDatabase& database, double clickX, double clickY) {
     PickLists lists;

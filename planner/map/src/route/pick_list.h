@@ -29,11 +29,8 @@ struct PickedRecord {
     std::string ident;
 };
 
-// The record an entry names, found again in its grid cell; nullopt when it names nothing
-// there.
+// The record an entry names, by its number in its grid cell; nullopt when the cell holds
+// no such record.
 std::optional<PickedRecord> ResolvePickEntry(const NavDatabase& database, const PickListEntry& entry);
-
-// The runway number of an airport record's heading, 1..36.
-int RunwayNumber(const AirportRecord& airport);
 
 }  // namespace trevalo::route_detail

@@ -74,13 +74,17 @@ int Route::AirportsBefore(int index) const {
 
 bool Route::RunVorDialog(int previousVor1, double x, double y, CRoutePoint& point) {
     VorDialogRequest request;
-    if (previousVor1 >= 0) {
-        request.previousX = points_[static_cast<size_t>(previousVor1)].x;
-        request.previousY = points_[static_cast<size_t>(previousVor1)].y;
+    const CRoutePoint* previous = previousVor1 >= 0 ? &points_[static_cast<size_t>(previousVor1)] : nullptr;
+    if (previous != nullptr) {
+        request.previousX = previous->x;
+        request.previousY = previous->y;
     }
     request.x = x;
     request.y = y;
-    request.correction = static_cast<int>(std::lround(database_.GetNearestMagVar(x, y)));
+    // The offered radial is the previous VOR's, towards (x, y): magnetic at that VOR, so
+    // the variation there, not where the course leads.
+    const CRoutePoint& vor = previous != nullptr ? *previous : point;
+    request.correction = static_cast<int>(std::lround(database_.GetNearestMagVar(vor.x, vor.y)));
     request.routePoints = &points_;
     const std::optional<VorDialogChoice> choice = dialogs_->SelectVor(request);
     if (!choice) {

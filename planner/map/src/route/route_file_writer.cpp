@@ -18,8 +18,6 @@ using platform::MbResult;
 constexpr const char* kUserExtraIdent = "USER_EXTRA";
 constexpr const char* kAirportEntryType = "A";
 constexpr const char* kUserEntryType = "U";
-constexpr int kRunwayNumberRounding = 5;
-constexpr int kDegreesPerRunwayNumber = 10;
 
 class RouteFileComposer {
 public:
@@ -70,15 +68,11 @@ private:
         return true;
     }
 
-    // The runway of the first airport as "%1s%02d": its side letter and the number of the
-    // runway end in use.
+    // The name of the first airport's runway end in use, as corrections name it.
     static std::string StartRunway(const std::string& airportLine, bool endTwo) {
-        const char side = GetAirportRnw(airportLine.c_str());
-        const int heading = static_cast<int>(GetAirportRunwayDegree(airportLine.c_str()));
-        const int magnetic = static_cast<int>(heading - GetAirportMagVar(airportLine.c_str()));
-        const int number = NormalizeRunwayNumber((magnetic + kRunwayNumberRounding) / kDegreesPerRunwayNumber);
-        const std::string sideText = side == 0 ? std::string() : std::string(1, side);
-        return platform::Format("%1s%02d", sideText.c_str(), endTwo ? number : ReciprocalRunwayNumber(number));
+        return RunwayEndName(RunwayEndOf(GetAirportRunwayDegree(airportLine.c_str()),
+                                         GetAirportMagVar(airportLine.c_str()), GetAirportRnw(airportLine.c_str()),
+                                         endTwo));
     }
 
     void AddCorrectedStart() {

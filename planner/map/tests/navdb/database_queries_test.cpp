@@ -1,7 +1,9 @@
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "map/headings.h"
 #include "map/nav_database.h"
 #include "nav_world.h"
 
@@ -46,9 +48,86 @@ TEST_F(DatabaseQueriesTest, FindsTheIlsOfARunwayWithin6DegreesModulo360) {
     }
 }
 
-TEST_F(DatabaseQueriesTest, TheIlsMustServeTheSameRunwaySide) {
-    for (IlsRecord& ils : database_->ils) ils.runway = ils.runway == 'L' ? 'R' : ils.runway;
-    EXPECT_EQ(database_->FindIlsForRunway(spf_, 270.0), -1);
+// Two parallel runways of one side letter a degree apart (17R and 18R of one airport),
+// each with an ILS on its centreline beyond its southern end, the first runway's listed
+// first; a localizer alone (kind 1) on the second's, and a third runway lying across.
+TEST(IlsPairingTest, AnIlsServesTheRunwayOnWhoseCentrelineItLies) {
+    platform::testing::TempEnvironment env;
+    WorldFiles files(env);
+    navdata::testing::AirportFields east;
+    east.ident = "KPAR", east.side = 'R', east.magneticVariation = 0.0, east.runwayHeading = "180.0";
+    east.latitude = "N032* 54'00.00", east.longitude = "W097* 02'00.00";
+    east.runwayStartLatitude = "N032* 55'00.00", east.runwayEndLatitude = "N032* 53'00.00";
+    east.runwayStartLongitude = east.runwayEndLongitude = "W097* 01'00.00";
+    navdata::testing::AirportFields west = east;
+    west.runwayHeading = "181.0";
+    west.runwayStartLongitude = "W097* 03'00.00", west.runwayEndLongitude = "W097* 02'58.00";
+    navdata::testing::AirportFields across = east;
+    across.side = 0, across.runwayHeading = "90.0";
+    across.runwayStartLatitude = across.runwayEndLatitude = "N032* 54'00.00";
+    across.runwayStartLongitude = "W097* 03'00.00", across.runwayEndLongitude = "W097* 01'00.00";
+    const int eastRunway = files.AddAirport(east);
+    const int westRunway = files.AddAirport(west);
+    const int acrossRunway = files.AddAirport(across);
+
+    navdata::testing::IlsFields ils;
+    ils.kind = 4, ils.airportIdent = "KPAR", ils.side = "R0.000000";
+    ils.ident = "IEAS", ils.heading = 180.0;
+    ils.latitude = "N032* 52'40.00", ils.longitude = "W097* 01'00.00";
+    const int eastIls = files.AddIls(ils);
+    ils.ident = "IWES", ils.heading = 181.0;
+    ils.latitude = "N032* 52'40.00", ils.longitude = "W097* 02'57.60";
+    const int westIls = files.AddIls(ils);
+    ils.ident = "IWNO", ils.kind = 1, ils.heading = 1.0, ils.side = "L0.000000";
+    ils.latitude = "N032* 55'20.00", ils.longitude = "W097* 03'00.40";
+    const int westLocalizer = files.AddIls(ils);
+    const std::unique_ptr<NavDatabase> database = files.Load();
+
+    ASSERT_NE(database->RunwayOfIls(westIls), nullptr);
+    EXPECT_EQ(database->RunwayOfIls(eastIls)->number, eastRunway);
+    EXPECT_EQ(database->RunwayOfIls(westIls)->number, westRunway);
+    EXPECT_EQ(database->RunwayOfIls(westLocalizer)->number, westRunway);
+    const struct {
+        int runway;
+        double heading;
+        int ils;
+        std::vector<int> all;
+    } cases[] = {
+        {eastRunway, 180.0, eastIls, {eastIls}},
+        {westRunway, 181.0, westIls, {westIls}},
+        {westRunway, 1.0, -1, {westLocalizer}},  // no ILS to land on, whatever its side letter
+        {eastRunway, 0.0, -1, {}},
+        {acrossRunway, 90.0, -1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.runway << " " << c.heading);
+        EXPECT_EQ(database->FindIlsForRunway(c.runway, c.heading), c.ils);
+        EXPECT_EQ(database->IlsOnRunway(c.runway, c.heading), c.all);
+    }
+}
+
+// Dallas-Fort Worth's seven runways (17C/35C with side letter C; 17R and 18R, 17L and
+// 18L a degree apart) and Atlanta's five parallels: on the demo every ILS to land on is
+// offered for one runway direction, none for two.
+TEST(IlsPairingDemo, EveryIlsOfABusyAirportIsOfferedOnce) {
+    const NavDatabase* database = DemoDatabase();
+    if (database == nullptr) GTEST_SKIP() << kNoDemoMessage;
+    for (const char* airport : {"KDFW", "KATL"}) {
+        SCOPED_TRACE(airport);
+        std::multiset<std::string> offered;
+        for (const AirportRecord* runway : database->AirportsWithIdent(airport)) {
+            for (const double heading : {runway->heading, ReciprocalHeading(runway->heading)}) {
+                const int ils = database->FindIlsForRunway(static_cast<int>(runway->number), heading);
+                if (ils > 0) offered.insert(database->ils[static_cast<size_t>(ils)].id);
+            }
+        }
+        std::multiset<std::string> landing;
+        for (const int ils : database->IlsWithAirportIdent(airport))
+            if (database->ils[static_cast<size_t>(ils)].type == 4)
+                landing.insert(database->ils[static_cast<size_t>(ils)].id);
+        EXPECT_GE(landing.size(), 10u);
+        EXPECT_EQ(offered, landing);
+    }
 }
 
 TEST_F(DatabaseQueriesTest, NearestMagneticVariationInTheCell) {

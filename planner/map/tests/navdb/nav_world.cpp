@@ -1,5 +1,10 @@
 #include "nav_world.h"
 
+#include <filesystem>
+#include <set>
+#include <utility>
+
+#include "map/route_point.h"
 #include "navdata/line_widths.h"
 #include "navdata/record_lines.h"
 
@@ -52,6 +57,37 @@ std::unique_ptr<NavDatabase> WorldFiles::Load() const {
     database->LoadNavaidFile();
     database->LoadIlsFile();
     return database;
+}
+
+const NavDatabase* DemoDatabase() {
+    static const std::unique_ptr<NavDatabase> demo = [] {
+        const std::filesystem::path base = std::filesystem::path(QUILLET_DEMO_DRIVE_C) / "Quillet";
+        std::unique_ptr<NavDatabase> database;
+        if (!std::filesystem::exists(base / "Airport.nav")) return database;
+        // The demo's files, linked into a drive C of their own for the load.
+        platform::testing::TempEnvironment env;
+        std::filesystem::create_directories(env.driveC() / "Quillet");
+        for (const char* name : {"Airport.nav", "Navaids.nav", "Ils.nav", "Country.nav"})
+            std::filesystem::create_symlink(base / name, env.driveC() / "Quillet" / name);
+        database = std::make_unique<NavDatabase>(kBaseDirectory);
+        database->LoadAirportFile();
+        database->LoadNavaidFile();
+        database->LoadIlsFile();
+        return database;
+    }();
+    return demo.get();
+}
+
+std::vector<const NavaidRecord*> ShadowedNavaids(const NavDatabase& database) {
+    std::vector<const NavaidRecord*> shadowed;
+    for (const std::vector<NavaidRecord>& cell : database.navaidGrid) {
+        std::set<std::pair<std::string, double>> seen;
+        for (const NavaidRecord& navaid : cell) {
+            const bool offered = navaid.type == kPointVor || navaid.type == kPointNdb || navaid.type == kPointDme;
+            if (offered && !seen.emplace(navaid.id, navaid.type).second) shadowed.push_back(&navaid);
+        }
+    }
+    return shadowed;
 }
 
 const AirportRecord* FindAirport(const NavDatabase& database, int number) {

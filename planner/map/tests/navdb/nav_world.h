@@ -39,6 +39,14 @@ private:
 const AirportRecord* FindAirport(const NavDatabase& database, int number);
 const NavaidRecord* FindNavaid(const NavDatabase& database, int number);
 
+// The demo's databases (build/demo, written by scripts/make-demo), loaded once per test
+// program; null when the demo has not been made.
+const NavDatabase* DemoDatabase();
+inline constexpr const char* kNoDemoMessage = "no demo databases in build/demo; run scripts/make-demo";
+// The VORs, NDBs and DMEs that come after another of the same ident and type in their
+// grid cell, in the grid's order: a search of the cell by ident finds the other first.
+std::vector<const NavaidRecord*> ShadowedNavaids(const NavDatabase& database);
+
 // Three airports, four navaids and three ILS round Springfield, loaded.
 class NavWorldTest : public ::testing::Test {
 protected:

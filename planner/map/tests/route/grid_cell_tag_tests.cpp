@@ -23,5 +23,18 @@ TEST(GridCellTagTest, OtherShapesAreRefused) {
     }
 }
 
+TEST(GridCellTagTest, ARecordTagNamesTheRecordByItsNumber) {
+    const RecordTag tag{{kNavaidCellKind, 19, 12}, 4047};
+    EXPECT_EQ(FormatRecordTag(tag), "(N19,12)4047\t");
+    const std::optional<ParsedRecordTag> parsed = ParseRecordTag("(N19,12)4047\tHADIN (LOM) NDB");
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_EQ(parsed->tag, tag);
+    EXPECT_EQ(parsed->length, 13u);
+    for (const char* text : {"(N19,12)\tno number", "(N19,12)4047 no tab", "(N19,12)40x7\t", "(N19,12)4047",
+                             "(N19,12)1234567890\ttoo long", "(X19,12)4047\t"}) {
+        EXPECT_EQ(ParseRecordTag(text), std::nullopt) << text;
+    }
+}
+
 }  // namespace
 }  // namespace trevalo

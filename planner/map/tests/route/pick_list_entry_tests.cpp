@@ -10,11 +10,11 @@ TEST(PickListEntryTest, TextsAndEntriesBothWays) {
         const char* text;
         PickListEntry entry;
     } cases[] = {
-        {"[L28]KSPF\t(A05,12)Springfield Regional\tISPF",
-         {"L28", "KSPF", {kAirportCellKind, 5, 12}, "Springfield Regional", "ISPF"}},
-        {"[36]KTHR\t(A06,13)Thirdton", {"36", "KTHR", {kAirportCellKind, 6, 13}, "Thirdton", ""}},
-        {"[VOR]SPF\t(N35,00)SPRINGFIELD", {"VOR", "SPF", {kNavaidCellKind, 35, 0}, "SPRINGFIELD", ""}},
-        {"[NDB]OT\t(N00,17)", {"NDB", "OT", {kNavaidCellKind, 0, 17}, "", ""}},
+        {"[L28]KSPF\t(A05,12)1\tSpringfield Regional\tISPF",
+         {"L28", "KSPF", {kAirportCellKind, 5, 12}, 1, "Springfield Regional", "ISPF"}},
+        {"[36]KTHR\t(A06,13)43288\tThirdton", {"36", "KTHR", {kAirportCellKind, 6, 13}, 43288, "Thirdton", ""}},
+        {"[VOR]SPF\t(N35,00)7\tSPRINGFIELD", {"VOR", "SPF", {kNavaidCellKind, 35, 0}, 7, "SPRINGFIELD", ""}},
+        {"[NDB]OT\t(N00,17)12\t", {"NDB", "OT", {kNavaidCellKind, 0, 17}, 12, "", ""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -24,17 +24,18 @@ TEST(PickListEntryTest, TextsAndEntriesBothWays) {
 }
 
 TEST(PickListEntryTest, TheIdentIsReadTrimmed) {
-    EXPECT_EQ(ParsePickListEntry("[L28]KSPF  \t(A05,12)Springfield")->ident, "KSPF");
+    EXPECT_EQ(ParsePickListEntry("[L28]KSPF  \t(A05,12)1\tSpringfield")->ident, "KSPF");
 }
 
 TEST(PickListEntryTest, TextsWithoutAnEntrysShapeAreRefused) {
     for (const char* text : {
              "",
              "no entry at all",
-             "L28]KSPF\t(A05,12)no opening bracket",
-             "[L10]KSPF (A05,12)no tab after the bracket",
-             "[L10\tKSPF(A05,12)no closing bracket before the tab",
-             "[L10]KSPF\t(X05,12)no cell tag after the tab",
+             "L28]KSPF\t(A05,12)1\tno opening bracket",
+             "[L10]KSPF (A05,12)1\tno tab after the bracket",
+             "[L10\tKSPF(A05,12)1\tno closing bracket before the tab",
+             "[L10]KSPF\t(X05,12)1\tno cell tag after the tab",
+             "[L10]KSPF\t(A05,12)no record number after the tag",
              "<END OF AIRPORTS>",
          }) {
         EXPECT_EQ(ParsePickListEntry(text), std::nullopt) << text;

@@ -8,10 +8,11 @@
 namespace trevalo::testing {
 namespace {
 
-std::string CellText(char kind, double x, double y) {
+// The record's tag: its cell and its number.
+std::string RecordText(char kind, double x, double y, int number) {
     const int cell = GridCell(x, y);
     char text[32];
-    std::snprintf(text, sizeof text, "(%c%02d,%02d)", kind, cell / kGridRows, cell % kGridRows);
+    std::snprintf(text, sizeof text, "(%c%02d,%02d)%d\t", kind, cell / kGridRows, cell % kGridRows, number);
     return text;
 }
 
@@ -20,11 +21,12 @@ using PickListTest = RouteWorldTest;
 TEST_F(PickListTest, ListsBothRunwayDirectionsWithTheirIls) {
     struct Case {
         int airport;
-        std::vector<std::string> entries;  // without the cell text, which is put in
+        std::vector<std::string> entries;  // without the record's tag, which is put in
     };
+    // The far end's side letter is mirrored: Springfield's 27L is 09R.
     const Case cases[] = {
-        {1, {"[L28]KSPF\t%sSpringfield Regional", "[L10]KSPF\t%sSpringfield Regional\tISPF"}},
-        {2, {"[R18]KOTR\t%sOtherton", "[R36]KOTR\t%sOtherton\tIOTR"}},
+        {1, {"[L28]KSPF\t%sSpringfield Regional", "[R10]KSPF\t%sSpringfield Regional\tISPF"}},
+        {2, {"[R18]KOTR\t%sOtherton", "[L36]KOTR\t%sOtherton\tIOTR"}},
         // Runway 002 is 36, never 00; its ILS of 358 is 4 degrees off.
         {3, {"[36]KTHR\t%sThirdton", "[18]KTHR\t%sThirdton\tITHR"}},
     };
@@ -34,7 +36,7 @@ TEST_F(PickListTest, ListsBothRunwayDirectionsWithTheirIls) {
         dialogs_.shownNavaids.clear();
         PickAirport(c.airport, "none");
         ASSERT_EQ(dialogs_.shownAirports.size(), 1u);
-        const std::string cell = CellText('A', Airport(c.airport).x, Airport(c.airport).y);
+        const std::string cell = RecordText('A', Airport(c.airport).x, Airport(c.airport).y, c.airport);
         std::vector<std::string> expected;
         for (const std::string& entry : c.entries) {
             char text[128];
@@ -53,7 +55,7 @@ TEST_F(PickListTest, ListsNavaidsByType) {
         dialogs_.shownNavaids.clear();
         PickNavaid(navaid, "none");
         char text[128];
-        std::snprintf(text, sizeof text, format, CellText('N', Navaid(navaid).x, Navaid(navaid).y).c_str());
+        std::snprintf(text, sizeof text, format, RecordText('N', Navaid(navaid).x, Navaid(navaid).y, navaid).c_str());
         ASSERT_EQ(dialogs_.shownNavaids.size(), 1u);
         EXPECT_EQ(dialogs_.shownNavaids[0], std::vector<std::string>{text});
     }
@@ -71,7 +73,7 @@ TEST_F(PickListTest, ReturnsThePickedRecordsValues) {
     const NavaidRecord& ndb = Navaid(ndbOt_);
     const Case cases[] = {
         {"[L28]", 0, spf.x1, spf.y1, 90.0, 1, false, "KSPF"},
-        {"[L10]", 0, spf.x2, spf.y2, 270.0, 1, true, "KSPF"},
+        {"[R10]", 0, spf.x2, spf.y2, 270.0, 1, true, "KSPF"},
         {"[NDB]OT", 2, ndb.x, ndb.y, 0.0, 2, true, "OT"},
     };
     for (const Case& c : cases) {

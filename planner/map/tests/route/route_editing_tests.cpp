@@ -67,10 +67,10 @@ TEST_F(RouteEditingTest, UsingThePreviousVorNeedsRoomForTwoPoints) {
 
 TEST_F(RouteEditingTest, AnAirportEndingALegIsRepeatedFromItsOtherEnd) {
     MessageBoxRecorder boxes({MbResult::No});
-    PickAirport(spf_, "[L10]");
+    PickAirport(spf_, "[R10]");
     dialogs_.vorChoice = VorDialogChoice{0, 45, true};
     PickNavaid(vorSpf_, "[VOR]");
-    PickAirport(otr_, "[R36]");
+    PickAirport(otr_, "[L36]");
     dialogs_.vorChoice = VorDialogChoice{1, 120, false};
     PickNavaid(vorOtr_, "[VOR]");
 
@@ -90,8 +90,8 @@ TEST_F(RouteEditingTest, AnAirportEndingALegIsRepeatedFromItsOtherEnd) {
 }
 
 TEST_F(RouteEditingTest, APickSharingALatitudeOrLongitudeWithTheLastPointAddsNothing) {
-    PickAirport(spf_, "[L10]");
-    PickAirport(spf_, "[L10]");
+    PickAirport(spf_, "[R10]");
+    PickAirport(spf_, "[R10]");
     EXPECT_EQ(route_->Count(), 1);
 
     CRoutePoint sameLatitude = NavaidPoint(*database_, vorSpf_);
@@ -125,7 +125,7 @@ TEST_F(RouteEditingTest, UsingThePreviousVorAddsItsCopyWithTheNewRadial) {
 }
 
 TEST_F(RouteEditingTest, UndoTakesBackTheLastPointUntilTheRouteIsEmpty) {
-    PickAirport(spf_, "[L10]");
+    PickAirport(spf_, "[R10]");
     ASSERT_TRUE(route_->CanUndo());
     route_->OnUndoSelection();
     EXPECT_EQ(route_->Count(), 0);

@@ -214,6 +214,15 @@ TEST_F(RouteFileTest, ProceduresAndUserWaypointsOfALandingAirport) {
 }
 
 TEST_F(RouteFileTest, CorrectedStartPositionOfTheFirstAirportsRunway) {
+    // Heading 274.96, variation -0.2: 275.16 degrees magnetic, runway 28 as the pick list
+    // names it, though cutting the degrees off first would make it 27.
+    navdata::testing::AirportFields rounded;
+    rounded.ident = "KRND", rounded.runwayHeading = "274.96", rounded.magneticVariation = -0.2;
+    const int rnd = files_.AddAirport(rounded);
+    route_.reset();
+    database_ = files_.Load();
+    MakeRoute();
+
     struct Case {
         const char* what;
         int airport;
@@ -224,13 +233,16 @@ TEST_F(RouteFileTest, CorrectedStartPositionOfTheFirstAirportsRunway) {
     const Case cases[] = {
         {"runway end in use", spf_, true, "L28", true},
         {"the other end is another runway", spf_, false, "L28", false},
-        {"reciprocal of the end in use", spf_, false, "L10", true},
-        // Without a side letter "%1s" gives a blank.
+        {"reciprocal of the end in use, 10R of 28L", spf_, false, "R10", true},
+        {"the reciprocal's number with the line's letter names no end", spf_, false, "L10", false},
+        // Corrections compare runways without blanks.
         {"runway 002 is 36, never 00", thr_, true, " 36", true},
+        {"the number rounded", rnd, true, "L28", true},
+        {"the reciprocal of the number rounded", rnd, false, "R10", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string ident = c.airport == spf_ ? "KSPF" : "KTHR";
+        const std::string ident = c.airport == spf_ ? "KSPF" : c.airport == thr_ ? "KTHR" : "KRND";
         files_.WriteBaseFile("QuilletCorrect.nav",
                              "id=" + ident + "\r\nrn=" + c.correctedRunway + "\r\nlat=47.5\r\nlon=-122.25\r\n");
         route_->Points() = {AirportPoint(*database_, c.airport, c.endTwo)};

@@ -5,7 +5,6 @@
 
 #include "aerodrex/airport_getters.h"
 #include "beaconex/navaid_getters.h"
-#include "map/headings.h"
 #include "map/runway_numbers.h"
 #include "maparithmetic/map_grid.h"
 #include "platform/numbers.h"
@@ -13,9 +12,6 @@
 
 namespace trevalo {
 namespace {
-
-constexpr double kIlsHeadingTolerance = 6;
-constexpr double kIlsType = 4;
 
 template <std::size_t N>
 std::string Field(void (*getter)(char*, const char*), const std::string& line) {
@@ -75,13 +71,10 @@ void AddNavaids(const NavDatabase& database, const CRoutePoint& point, ApproachF
     }
 }
 
-void AddProfileIls(const NavDatabase& database, const std::string& ident, char side, ApproachFacts& facts) {
+void AddProfileIls(const NavDatabase& database, const CRoutePoint& point, ApproachFacts& facts) {
     std::vector<std::pair<double, std::string>> beams;
-    for (std::size_t i = 1; i < database.ils.size(); ++i) {
-        const IlsRecord& beam = database.ils[i];
-        if (platform::Trimmed(beam.airportId) != ident || beam.runway != side ||
-            HeadingDifference(beam.heading, facts.courseDegrees) > kIlsHeadingTolerance)
-            continue;
+    for (const int number : database.IlsOnRunway(static_cast<int>(point.databaseNumber), point.course)) {
+        const IlsRecord& beam = database.ils[static_cast<std::size_t>(number)];
         beams.emplace_back(std::hypot(beam.x - facts.thresholdX, beam.y - facts.thresholdY),
                            platform::UpperCased(platform::Trimmed(beam.id)));
     }
@@ -157,11 +150,10 @@ std::optional<ApproachFacts> ApproachFactsOf(const NavDatabase& database, const 
     facts.elevation = platform::Format("Alt:%5d'", elevation);
 
     const char side = GetAirportRnw(line.c_str());
-    const RunwayNumbers numbers =
-        RunwayNumbersFor(GetAirportRunwayDegree(line.c_str()), GetAirportMagVar(line.c_str()));
-    const int number = point.directionFlag ? numbers.endTwo : numbers.endOne;
-    facts.runwayBox = platform::Format("RWY %s%02d", SideText(side).c_str(), number);
-    facts.profileRunway = platform::Format("RWY %02d%s", number, SideText(side).c_str());
+    const RunwayEnd end =
+        RunwayEndOf(GetAirportRunwayDegree(line.c_str()), GetAirportMagVar(line.c_str()), side, point.directionFlag);
+    facts.runwayBox = "RWY " + RunwayEndName(end);
+    facts.profileRunway = platform::Format("RWY %02d%s", end.number, SideText(end.side).c_str());
 
     const int ils = database.FindIlsForRunway(static_cast<int>(point.databaseNumber), point.course);
     if (ils > 0 && static_cast<std::size_t>(ils) < database.ils.size()) {
@@ -182,7 +174,7 @@ std::optional<ApproachFacts> ApproachFactsOf(const NavDatabase& database, const 
     facts.window = {facts.thresholdX - kPlanHalfWindow, facts.thresholdX + kPlanHalfWindow,
                     facts.thresholdY - kPlanHalfWindow, facts.thresholdY + kPlanHalfWindow};
     AddNavaids(database, point, facts);
-    AddProfileIls(database, facts.ident, side, facts);
+    AddProfileIls(database, point, facts);
     for (int i = 0; i <= point.procedure.lastIndex && i < scenrix::kSidStarCapacity; ++i)
         facts.procedure.emplace_back(point.procedure.x[i], point.procedure.y[i]);
     return facts;

@@ -1,5 +1,7 @@
 #include "periphery/chart_facts.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "route_fixture.h"
@@ -55,7 +57,7 @@ TEST_F(ChartFactsTest, ApproachTextsUseTheRunwayNumbersAndTheRouteFilesIls) {
     };
     const Case cases[] = {
         {"Springfield 270, variation -5", spf_, true, "RWY L28", "RWY 28L", "ISPF"},
-        {"its other end", spf_, false, "RWY L10", "RWY 10L", ""},
+        {"its other end, 09R of 27L", spf_, false, "RWY R10", "RWY 10R", ""},
         {"Thirdton 002: 36, never 00, its ILS at 358", thr_, true, "RWY 36", "RWY 36", "ITHR"},
         {"Thirdton's other end", thr_, false, "RWY 18", "RWY 18", ""},
     };
@@ -75,6 +77,39 @@ TEST_F(ChartFactsTest, ApproachTextsUseTheRunwayNumbersAndTheRouteFilesIls) {
     EXPECT_EQ(spf.elevation, "Alt: 1234'");
     EXPECT_EQ(spf.course, "270");
     EXPECT_FALSE(spf.navaids.empty());
+}
+
+// Heathrow's two runway lines, 09R/27L and 09L/27R, each end with its own name and ILS.
+TEST(ChartFactsDemo, HeathrowsEndsAreNamedAsTheyAreWithTheirIls) {
+    const NavDatabase* database = testing::DemoDatabase();
+    if (database == nullptr) GTEST_SKIP() << testing::kNoDemoMessage;
+    const struct {
+        char lineSide;
+        bool endTwo;
+        const char* box;
+        const char* profile;
+        const char* ils;
+    } cases[] = {
+        {'R', true, "RWY R09", "RWY 09R", "IBB"},
+        {'R', false, "RWY L27", "RWY 27L", "ILL"},
+        {'L', true, "RWY L09", "RWY 09L", "IAA"},
+        {'L', false, "RWY R27", "RWY 27R", "IRR"},
+    };
+    const std::vector<const AirportRecord*>& runways = database->AirportsWithIdent("EGLL");
+    ASSERT_EQ(runways.size(), 2u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        const auto line = std::find_if(runways.begin(), runways.end(),
+                                       [&](const AirportRecord* runway) { return runway->runway == c.lineSide; });
+        ASSERT_NE(line, runways.end());
+        const std::optional<ApproachFacts> facts =
+            ApproachFactsOf(*database, AirportPoint(*database, static_cast<int>((*line)->number), c.endTwo));
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(facts->runwayBox, c.box);
+        EXPECT_EQ(facts->profileRunway, c.profile);
+        EXPECT_EQ(facts->ilsIdent, c.ils);
+        EXPECT_EQ(facts->profileIls, std::vector<std::string>{c.ils});
+    }
 }
 
 TEST_F(ChartFactsTest, HoldingTextsAndStaleIndexes) {

@@ -13,7 +13,7 @@ BEACONEX_API double GetilsFreq(const char* line);
 BEACONEX_API double GetilsFreq(std::string line);
 BEACONEX_API double GetilsHdg(const char* line);
 BEACONEX_API double GetilsHdg(std::string line);
-// 'L', 'R' or 'H', else 0.
+// 'L', 'R', 'H' or 'C', else 0.
 BEACONEX_API char GetilsRnw(const char* line);
 BEACONEX_API double GetilsMagVar(const char* line);
 BEACONEX_API double GetilsMagVar(std::string line);

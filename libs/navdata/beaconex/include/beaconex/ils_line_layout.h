@@ -19,8 +19,8 @@ inline constexpr FieldLayout kFrequency{62, 10};  // MHz
 inline constexpr FieldLayout kHeading{72, 10};    // degrees
 inline constexpr FieldLayout kSide{82, 10};       // side letter, then magnetic variation
 
-// Side letters as the ILS readers know them ("C" is not among them).
-inline constexpr const char* kSideLetters = "LRH";
+// Side letters as the ILS readers know them, as the airport readers do.
+inline constexpr const char* kSideLetters = "LRHC";
 
 inline constexpr FieldLayout kFields[] = {kKind,      kIdent,     kAirportIdent, kLatitude,
                                           kLongitude, kFrequency, kHeading,      kSide};
