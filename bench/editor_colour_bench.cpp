@@ -13,6 +13,7 @@
 
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "qtplatform/application.h"
 #include "quillet/command_list.h"
 #include "quillet_doc.h"
 #include "quillet_view.h"
@@ -109,6 +110,7 @@ BENCHMARK(BM_TypeInTheMiddleOfTheSource)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     const std::filesystem::path drive = MakeDrive();
     // The question before colouring a large file is answered Yes.

@@ -44,6 +44,7 @@
 #include "navdata_testing/scenery_lines.h"
 #include "platform/file_search.h"
 #include "platform/paths.h"
+#include "qtplatform/application.h"
 #include "qtplatform/device_context.h"
 #include "shell/trevalo_doc.h"
 #include "shell/trevalo_view.h"
@@ -288,6 +289,7 @@ void WriteScreenshots(const std::string& folder, const char* driveC) {
 
 int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     Options options;
     for (int i = 1; i < argc; ++i) {

@@ -17,6 +17,7 @@
 #include "mapdialogs/find_on_map_dlg.h"
 #include "mapdialogs/holding_radio_dlg.h"
 #include "mapdialogs/select_navaid_dlg.h"
+#include "qtplatform/application.h"
 #include "qtplatform/control_ids.h"
 
 namespace {
@@ -83,6 +84,10 @@ void TimeSelectNavaid(const NavDatabase& database, const char* ident, const char
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Without a display the dialogs are timed offscreen.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     const char* driveC = std::getenv("QUILLET_DRIVE_C");
     if (driveC == nullptr) setenv("QUILLET_DRIVE_C", QUILLET_DEMO_DRIVE_C, 1);

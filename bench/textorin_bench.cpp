@@ -38,8 +38,9 @@ void BM_WriteAdventureSource500Points(benchmark::State& state) {
 BENCHMARK(BM_WriteAdventureSource500Points)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDefinitionBytes(benchmark::State& state) {
+    const adf::Definition definition = FiveHundredPointRoute();
     std::string bytes;
-    for (const std::string& line : FiveHundredPointRoute().Lines()) bytes += line + "\r\n";
+    for (const std::string& line : definition.Lines()) bytes += line + "\r\n";
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "textorin-bench-500.adf";
     bench::WriteWorldFile(path, bytes);
     const std::vector<std::filesystem::path> paths{path};

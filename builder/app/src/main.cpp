@@ -6,6 +6,7 @@
 #include "qtplatform/message_box.h"
 
 int main(int argc, char** argv) {
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     qtplatform::UseFileNumberFormat();
     qtplatform::InstallMessageBoxHandler();

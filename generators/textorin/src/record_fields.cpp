@@ -4,6 +4,7 @@
 
 #include "aerodrex/aerodrex.h"
 #include "beaconex/beaconex.h"
+#include "navdata/navaid_channel.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -31,6 +32,15 @@ std::string ReadText(Getter getter, LineCopy& line) {
     std::array<char, kFieldBuffer> out{};
     getter(out.data(), line.data());
     return platform::Trimmed(out.data());
+}
+
+// A frequency field off its channel (a float's noise, "115.300003") written on it; a
+// field on its channel, or no number, as it is.
+std::string FrequencyOnChannel(const std::string& type, const std::string& text) {
+    std::size_t length = 0;
+    const double frequency = platform::LeadingDouble(text, length);
+    if (length == 0 || navdata::NavaidChannelFrequency(type, frequency) == frequency) return text;
+    return navdata::NavaidChannelFrequencyText(type, frequency);
 }
 
 }  // namespace
@@ -71,7 +81,7 @@ NavaidFields ReadNavaidFields(const std::string& line) {
     NavaidFields f;
     f.type = ReadText(GetNavaidsType, copy);
     f.ident = ReadText(GetNavaidsID, copy);
-    f.frequency = ReadText(GetNavaidsFreq, copy);
+    f.frequency = FrequencyOnChannel(f.type, ReadText(GetNavaidsFreq, copy));
     f.latitude = ReadText(GetNavaidsLat, copy);
     f.longitude = ReadText(GetNavaidsLon, copy);
     f.name = ReadText(GetNavaidsName, copy);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kArcMinuteRadians = 0.0002908882086657216;
 constexpr double kDegreesToRadians = std::numbers::pi / 180.0;
+constexpr double kSecondsPerHundredthOfAMinute = 0.6;
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -50,8 +51,10 @@ GeoPoint ComputeDestinationPoint(double lat1, double lon1, double bearing, doubl
 
 double AngleTextToRadians(const std::string& angleText) {
     std::string digits = angleText.empty() ? angleText : angleText.substr(1);
-    double degrees = GetDegreeFromAngle(digits.c_str()) + GetMinuteFromAngle(digits.c_str()) / 60.0 +
-                     GetSecondsFromAngle(digits.c_str()) / 3600.0;
+    // The readers' "seconds" are hundredths of a minute.
+    const double seconds = GetSecondsFromAngle(digits.c_str()) * kSecondsPerHundredthOfAMinute;
+    const double degrees =
+        GetDegreeFromAngle(digits.c_str()) + GetMinuteFromAngle(digits.c_str()) / 60.0 + seconds / 3600.0;
     return degrees * kDegreesToRadians;
 }
 
@@ -71,7 +74,7 @@ std::string FormatDms(const DegreesMinutesSeconds& dms, bool negative) {
             ++shown.degrees;
         }
     }
-    return platform::Format(negative ? "-%02d:%02d:%02.02f" : "%02d:%02d:%02.02f", shown.degrees, shown.minutes,
+    return platform::Format(negative ? "-%02d:%02d:%05.2f" : "%02d:%02d:%05.2f", shown.degrees, shown.minutes,
                             shown.seconds);
 }
 

@@ -30,13 +30,13 @@ struct GeoPoint {
 // longitudes positive westward).
 GeoPoint ComputeDestinationPoint(double lat1, double lon1, double bearing, double distanceNm);
 
-// Radians of an angle text from its unsigned degrees, minutes and "seconds" (the
-// angle readers' hundredths of a minute).
+// Radians of an angle text from its unsigned degrees, minutes and hundredths of a
+// minute (which the angle readers call seconds).
 double AngleTextToRadians(const std::string& angleText);
 double DmsToRadians(const DegreesMinutesSeconds& dms);
 
-// "%02d:%02d:%02.02f", with a leading "-" when negative is set; seconds that would
-// print as 60.00 carry into the minutes.
+// "%02d:%02d:%05.2f" (two-digit seconds, "00:24:07.67"), with a leading "-" when
+// negative is set; seconds that would print as 60.00 carry into the minutes.
 std::string FormatDms(const DegreesMinutesSeconds& dms, bool negative);
 
 }  // namespace textorin

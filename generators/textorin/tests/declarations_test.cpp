@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "adventure_source.h"
+#include "beaconex/navaid_line_layout.h"
 #include "fixture_routes.h"
 #include "record_lines.h"
 #include "section_fixture.h"
@@ -34,6 +35,37 @@ TEST(Declarations, NdbHasNoVorValues) {
     EXPECT_TRUE(Contains(source, "\tdNavFreq_001 \t= 113.90000\n"));
     EXPECT_FALSE(Contains(source, "dVorObs_001"));
     EXPECT_TRUE(Compiles(source));
+}
+
+// A definition written before lines came on their channels holds a float's noise;
+// a frequency on its channel keeps its text.
+TEST(SetVariables, NavaidFrequenciesAreWrittenOnTheirChannels) {
+    const struct {
+        const char* type;
+        const char* field;
+        const char* written;
+    } cases[] = {
+        {"VOR", "115.300003", "115.300000"}, {"VOR", "113.599998", "113.600000"},
+        {"VOR", "113.90000", "113.90000"},  // the database's own text
+        {"NDB", "315.999969", "316.000000"}, {"NDB", "no number", "no number"},
+    };
+    for (const auto& c : cases) {
+        NavaidSpec navaid;
+        navaid.type = c.type;
+        std::string line = NavaidLine(navaid);
+        const navdata::FieldLayout field = beaconex::navaid_line::kFrequency;
+        line.replace(field.column, field.width,
+                     (std::string(c.field) + std::string(field.width, ' ')).substr(0, field.width));
+        DefinitionBuilder b;
+        b.Airport(RouteAirport(AirportLine({})));
+        if (navaid.type == "NDB")
+            b.Ndb(line);
+        else
+            b.Vor(line, 90);
+        b.Airport(RouteAirport(AirportLine({})));
+        const std::string source = WriteAdventureSource(b.Build());
+        EXPECT_TRUE(Contains(source, std::string("\tdNavFreq_001 \t= ") + c.written + "\n")) << c.field;
+    }
 }
 
 TEST(Route, TheRouteEntrySixHundredIsNotTheCorrectedStart) {

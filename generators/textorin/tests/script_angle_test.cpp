@@ -47,7 +47,7 @@ TEST(ScriptAngle, DestinationPointOneMileNorthAndEast) {
     // Longitudes count westward: a bearing of 90 degrees lowers them.
     auto east = textorin::ComputeDestinationPoint(lat, lon, 3.14159265358979 / 2, 1.0);
     EXPECT_NEAR(degrees(east.longitude), 90.0 - 1.0 / 60.0 / std::cos(40.0 * 3.14159265358979 / 180), 1e-6);
-    EXPECT_EQ(textorin::FormatDms({40, 1, 5.125}, false), "40:01:5.12");
+    EXPECT_EQ(textorin::FormatDms({40, 1, 5.125}, false), "40:01:05.12");
     EXPECT_EQ(textorin::FormatDms({8, 0, 30.0}, true), "-08:00:30.00");
 }
 

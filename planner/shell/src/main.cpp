@@ -7,6 +7,7 @@
 #include "smoke_run.h"
 
 int main(int argc, char** argv) {
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     qtplatform::UseFileNumberFormat();
     const trevalo::SmokeOptions smoke = trevalo::ParseSmokeOptions(QApplication::arguments());

@@ -251,7 +251,8 @@ void CWizardPage10::Apply(const LiveReading& reading) {
     values_.latitude = platform::FixedTextValue(reading.values.latitude, 6);
     values_.longitude = platform::FixedTextValue(reading.values.longitude, 6);
     values_.pause = reading.values.pause;
-    values_.speed = reading.values.speed;
+    // To the tenth of a knot: the link's units leave 120 kt reading 119.99997824881.
+    values_.speed = platform::FixedTextValue(reading.values.speed, 1);
     time_ = reading.time;
     if (!ChosenSpeed()) speedKind_ = kIndicatedIndex;
     ShowLiveValues();

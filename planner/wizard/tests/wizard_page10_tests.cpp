@@ -99,6 +99,28 @@ TEST_F(RealTimePageTest, ThePositionIsShownToAMillionthOfADegree) {
     EXPECT_EQ(Text(Page::kLongitude), "180");
 }
 
+// The ground speed of 120 kt comes over the link as 119.99997824881: each speed is shown
+// to the tenth of a knot.
+TEST_F(RealTimePageTest, TheSpeedIsShownToATenthOfAKnot) {
+    const struct {
+        int button;
+        double indicated, ground;
+        const char* shown;
+    } cases[] = {
+        {Page::kGroundSpeed, 120.0, 119.99997824881, "120"},
+        {Page::kGroundSpeed, 120.0, 87.4634, "87.5"},
+        {Page::kIndicatedAirspeed, 120.0078125, 0.0, "120"},
+    };
+    for (const auto& c : cases) {
+        RecordingLink::State state = link_.Get();
+        state.indicated = c.indicated;
+        state.ground = c.ground;
+        link_.Set(state);
+        Control<QRadioButton>(c.button)->click();
+        EXPECT_EQ(Text(Page::kSpeed), c.shown) << c.ground;
+    }
+}
+
 TEST_F(RealTimePageTest, TimerRefreshesOnlyTheActivePageAndShowingItForcesOne) {
     Tick();
     EXPECT_EQ(link_.Calls().front(), "IsRunning");

@@ -67,7 +67,7 @@ TEST_F(FlightPlanPageTest, TheValidatedRouteShowsAsItsFlightPlan) {
     EXPECT_EQ(list->item(0)->text(), "routetype=1");
     EXPECT_EQ(list->item(1)->text(), "departure_name=Springfield Regional");
     EXPECT_EQ(list->item(2)->text(), "destination_name=Boeing Field");
-    EXPECT_TRUE(list->item(3)->text().startsWith("waypoint.0, KSPF, A, N047* 27'14.00, W122* 18'11.00, +001234.00"));
+    EXPECT_TRUE(list->item(3)->text().startsWith("waypoint.0, KSPF, A, N047* 27.14', W122* 18.11', +001234.00"));
     EXPECT_EQ(Control<QLineEdit>(Page::kTitle)->text(), "KSPF to KBFI");
     EXPECT_EQ(Control<QLineEdit>(Page::kDescription)->text(), "Springfield Regional, Boeing Field");
     EXPECT_EQ(Control<QComboBox>(Page::kType)->currentText(), "IFR");

@@ -8,6 +8,7 @@
 #include "wxapp/wx_app.h"
 
 int main(int argc, char** argv) {
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     qtplatform::UseFileNumberFormat();
     qtplatform::InstallMessageBoxHandler();

@@ -2,6 +2,7 @@
 
 #include "navdata/field_reader.h"
 #include "navdata/line_writer.h"
+#include "navdata/navaid_channel.h"
 #include "platform/numbers.h"
 
 namespace layout = beaconex::navaid_line;
@@ -61,7 +62,7 @@ void CNavaidArray::GetNLine(char* out, int i) const {
     writer.PutRight(layout::kCountry, r.country);
     writer.PutRight(layout::kType, r.type);
     writer.PutRight(layout::kIdent, r.ident);
-    writer.PutRight(layout::kFrequency, FixedText(r.frequency));
+    writer.PutRight(layout::kFrequency, navdata::NavaidChannelFrequencyText(r.type, r.frequency));
     writer.PutRight(layout::kLatitude, r.latitude);
     writer.PutRight(layout::kLongitude, r.longitude);
     writer.PutRight(layout::kElevation, FixedText(r.elevation));

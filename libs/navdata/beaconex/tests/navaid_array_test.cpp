@@ -94,6 +94,31 @@ TEST(CNavaidArrayLine, NumbersAreWrittenWithSixDecimalsRightJustified) {
     EXPECT_EQ(composed.substr(layout::kElevation.column, layout::kElevation.width), std::string(7, ' ') + "0.000000");
 }
 
+// The line a route or dialog takes holds the frequency the database holds, not the
+// float the list keeps it in (115.30 reads 115.300003 as a float).
+TEST(CNavaidArrayLine, FrequencyIsWrittenOnItsChannel) {
+    const struct {
+        const char* type;
+        const char* ident;
+        double databaseFrequency;
+        const char* composed;
+    } cases[] = {
+        {"VOR", "OCK", 115.30, "115.300000"},  {"VOR", "LON", 113.60, "113.600000"},
+        {"VOR", "SAM", 113.35, "113.350000"},  {"NDB", "EPM", 316.0, "316.000000"},
+        {"NDB", "HDN", 1750.0, "1750.000000"},
+    };
+    for (const auto& c : cases) {
+        NavaidFields fields;
+        fields.type = c.type;
+        fields.ident = c.ident;
+        fields.frequency = c.databaseFrequency;
+        CNavaidArray list;
+        list.Add(SceneryNavaidLine(fields).c_str(), 0, 0);
+        EXPECT_EQ(FieldOf(Recomposed(list, 0), layout::kFrequency), c.composed) << c.ident;
+        EXPECT_EQ(list.GetNfreq(0), static_cast<float>(c.databaseFrequency)) << c.ident;
+    }
+}
+
 struct OverLongCase {
     FieldLayout field;
     const char* sceneryText;

@@ -43,8 +43,10 @@ std::vector<std::string> FlightPlan::PreviewLines() const {
     if (IsAirportRecord(last)) lines.push_back("destination_name=" + PointName(last));
     for (int i = 0; i < plan_.Count(); ++i) {
         const RouteRecord& record = plan_.At(i);
+        // Positions as the .pln writes them: a procedure point's "04'100.00" reads "05.00'".
         lines.push_back(platform::Format("waypoint.%d, %s, %s, %s, %s, %s, %s", i, record.ident.c_str(),
-                                         record.type.c_str(), record.latitude.c_str(), record.longitude.c_str(),
+                                         record.type.c_str(), FlightPlanAngleText(record.latitude).c_str(),
+                                         FlightPlanAngleText(record.longitude).c_str(),
                                          SignedAltitudeText(record.altitude).c_str(), record.routeText.c_str()));
     }
     return lines;

@@ -71,10 +71,10 @@ TEST(FlightPlanBuilding, PlanPassesOverNdbsSecondVorsAndRepeats) {
     EXPECT_EQ(plan.Values().description, "Springfield Regional, Boeing Field");
     EXPECT_EQ(plan.PreviewLines(),
               (Strings{"routetype=1", "departure_name=Springfield Regional", "destination_name=Boeing Field",
-                       "waypoint.0, KSPF, A, N047* 27'57.00, W122* 18'30.00, +000350.00, ",
-                       "waypoint.1, VOR1, V, N047* 30'00.00, W122* 20'00.00, +000450.00, SPRINGFIELD",
-                       "waypoint.2, NDB2, N, N047* 31'00.00, W122* 19'00.00, +000450.00, SPRINGFIELD",
-                       "waypoint.3, KBFI, A, N047* 31'48.00, W122* 18'07.00, -000011.00, "}));
+                       "waypoint.0, KSPF, A, N047* 27.57', W122* 18.30', +000350.00, ",
+                       "waypoint.1, VOR1, V, N047* 30.00', W122* 20.00', +000450.00, SPRINGFIELD",
+                       "waypoint.2, NDB2, N, N047* 31.00', W122* 19.00', +000450.00, SPRINGFIELD",
+                       "waypoint.3, KBFI, A, N047* 31.48', W122* 18.07', -000011.00, "}));
     EXPECT_EQ(plan.HighestAltitude(), 450);
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "flight_plan_fixture.h"
+#include "map/angle_text.h"
 #include "platform/paths.h"
 #include "testing/temp_environment.h"
 
@@ -44,6 +47,34 @@ TEST_F(PlnFileTest, WritesThePlanBesideTheDefinition) {
               "waypoint.0=KSPF, A, N047* 27.57', W122* 18.30', +000350.00, \r\n"
               "waypoint.1=SPF, V, N047* 30.00', W122* 20.00', +000450.00, SPRINGFIELD\r\n"
               "waypoint.2=KBFI, A, N047* 31.48', W122* 18.07', -000011.00, \r\n");
+}
+
+// The landing page's points come from decimal degrees, and a point just short of a
+// whole minute reads "04'100.00" in its own text: the page shows each waypoint as the
+// .pln holds it.
+TEST_F(PlnFileTest, ThePageListsEveryWaypointAsThePlanFileHoldsIt) {
+    landing_.defaultLanding = false;
+    // Between the VOR and Boeing Field, a hundred-thousandth of a minute short of 31' and 19'.
+    RouteRecord star =
+        testing::ProcedurePoint(FormatLatLon(47.0 + 30.99999 / 60, true), FormatLatLon(122.0 + 18.99999 / 60, false));
+    ASSERT_EQ(star.latitude, "N047* 30'100.00");
+    ASSERT_EQ(star.longitude, "W122* 18'100.00");
+    landing_.points[1] = {star};
+    HandRoute(plan_, {testing::kSpringfield, testing::kVor, testing::kBoeing});
+    ASSERT_TRUE(plan_.WriteFlightPlan(kAdf));
+    std::vector<std::string> waypoints;
+    std::istringstream pln(Pln());
+    for (std::string line; std::getline(pln, line);)
+        if (line.starts_with("waypoint.")) waypoints.push_back(line.substr(0, line.find_last_not_of('\r') + 1));
+    std::vector<std::string> shown;
+    for (const std::string& line : plan_.PreviewLines())
+        if (line.starts_with("waypoint.")) shown.push_back(line);
+    ASSERT_EQ(shown.size(), waypoints.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const std::string mark = "waypoint." + std::to_string(i);
+        EXPECT_EQ(shown[i], mark + ", " + waypoints[i].substr(mark.size() + 1));
+    }
+    EXPECT_NE(Pln().find("waypoint.2=USER, U, N047* 31.00', W122* 19.00', +000000.00, \r\n"), std::string::npos);
 }
 
 TEST_F(PlnFileTest, IncompletePlansAreReportedFalse) {
