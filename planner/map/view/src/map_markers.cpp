@@ -12,7 +12,6 @@ using qtplatform::Point;
 
 constexpr int kMaxCircleRadius = 80;
 constexpr int kMaxMarkerRadius = 120;
-constexpr int kRoseRadius = 250;
 constexpr double kShortTick = 0.96;
 constexpr double kLongTick = 0.86;
 constexpr int kShortTickEvery = 5;
@@ -27,7 +26,7 @@ Point Offset(Point centre, double degrees, double length) {
 
 }  // namespace
 
-void DrawRose(DeviceContext& dc, const MapFrame& frame, Point centre) {
+void DrawRose(DeviceContext& dc, const MapFrame& frame, Point centre, bool figures) {
     dc.Ellipse({centre.x - kRoseRadius, centre.y + kRoseRadius, centre.x + kRoseRadius, centre.y - kRoseRadius});
     for (int degree = 0; degree < kHalfCircleDegrees; degree += kShortTickEvery) {
         const double inner = degree % kLongTickEvery == 0 ? kLongTick : kShortTick;
@@ -35,13 +34,12 @@ void DrawRose(DeviceContext& dc, const MapFrame& frame, Point centre) {
             DrawLogicalLine(dc, frame, Offset(centre, side, kRoseRadius), Offset(centre, side, kRoseRadius * inner));
         }
     }
-    const qtplatform::TextAlign previous =
-        dc.SetTextAlign({qtplatform::HorizontalAlign::Center, qtplatform::VerticalAlign::Top});
-    dc.TextOut({centre.x, centre.y + kRoseRadius}, "0");
-    dc.SetTextAlign({qtplatform::HorizontalAlign::Left, qtplatform::VerticalAlign::Baseline});
-    dc.TextOut({centre.x + kRoseRadius, centre.y}, "9");
-    dc.SetTextAlign({qtplatform::HorizontalAlign::Right, qtplatform::VerticalAlign::Baseline});
-    dc.TextOut({centre.x - kRoseRadius, centre.y}, "27");
+    if (!figures) return;
+    const qtplatform::TextAlign previous = dc.SetTextAlign({});
+    for (const RoseFigure& figure : kRoseFigures) {
+        dc.SetTextAlign(figure.align);
+        dc.TextOut({centre.x + figure.dx, centre.y + figure.dy}, figure.text);
+    }
     dc.SetTextAlign(previous);
 }
 
