@@ -57,6 +57,12 @@ void DrawWorldLine(DeviceContext& dc, const MapFrame& frame, double x1, double y
     DrawLogicalLine(dc, frame, frame.projection.ToLogical(x1, y1), frame.projection.ToLogical(x2, y2));
 }
 
+void DrawWorldLeg(DeviceContext& dc, const MapFrame& frame, double x1, double y1, double x2, double y2) {
+    const double shortWay = ShortWayLongitude(x1, x2);
+    DrawWorldLine(dc, frame, x1, y1, shortWay, y2);
+    if (shortWay != x2) DrawWorldLine(dc, frame, x1 + (x2 - shortWay), y1, x2, y2);
+}
+
 void DrawHollowCircle(DeviceContext& dc, Point centre, int radius) {
     const qtplatform::Brush previous = dc.SelectBrush({qtplatform::BrushStyle::Hollow});
     dc.Ellipse({centre.x - radius, centre.y + radius, centre.x + radius, centre.y - radius});

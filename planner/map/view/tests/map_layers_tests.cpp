@@ -111,6 +111,60 @@ TEST_F(MapLayersTest, TheTripsPointsGetCirclesFromZoom59) {
     }
 }
 
+// Adak to Shemya, 351 degrees of longitude apart one way and 9 the other: the route's leg
+// and the trip's line each leave the world at one edge and come in at the other.
+TEST_F(MapLayersTest, ALegAcrossTheDateLineIsDrawnTheShortWay) {
+    constexpr double kDegree = 3600;
+    const double adakX = -176.65 * kDegree, adakY = 51.88 * kDegree;
+    const double shemyaX = 174.11 * kDegree, shemyaY = 52.71 * kDegree;
+    half_ = 700;  // the whole world at zoom 1
+    const MapFrame frame = FrameAround(kWorldZoom, 0, 0);
+    const auto entry = [](double x, double y) {
+        return RouteListEntry{"P", "U", FormatLatLon(y / kDegree, true), FormatLatLon(-x / kDegree, false)};
+    };
+    const std::vector<RouteListEntry> trip = {entry(adakX, adakY), entry(shemyaX, shemyaY)};
+    const std::vector<CRoutePoint> route = {Point(adakX, adakY, kPointAirport), Point(shemyaX, shemyaY, kPointAirport)};
+    const struct {
+        const char* what;
+        QColor colour;
+    } cases[] = {{"the route's leg", kGreen}, {"the trip", QColor(255, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(2 * half_, 2 * half_, QImage::Format_RGB32);
+        image.setDotsPerMeterX(10000);
+        image.setDotsPerMeterY(10000);
+        image.fill(kBackground);
+        {
+            QPainter painter(&image);
+            qtplatform::DeviceContext dc(painter);
+            PrepareMapDC(dc, frame);
+            if (c.colour == kGreen) {
+                layers_.DrawRoute(dc, frame, route);
+            } else {
+                layers_.DrawRouteMarks(dc, frame, trip);
+            }
+        }
+        // The longitudes of the world's columns that show the colour.
+        double west = 180, east = -180;
+        int acrossTheWorld = 0;
+        for (int column = 0; column < image.width(); ++column) {
+            bool inked = false;
+            for (int row = 0; row < image.height() && !inked; ++row) inked = image.pixelColor(column, row) == c.colour;
+            if (!inked) continue;
+            const double longitude =
+                frame.projection.DeviceToLon(ClipBox::FromRect(frame.client).minX + column) / kDegree;
+            if (std::abs(longitude) > 180) continue;
+            west = std::min(west, longitude);
+            east = std::max(east, longitude);
+            if (longitude > -175 && longitude < 173) ++acrossTheWorld;
+        }
+        EXPECT_EQ(acrossTheWorld, 0);
+        // Both stubs, out to the world's edges.
+        EXPECT_LT(west, -179);
+        EXPECT_GT(east, 179);
+    }
+}
+
 TEST_F(MapLayersTest, RunwaysOfTheCellsInViewAreDrawnAndOthersAreNot) {
     AirportRecord airport;
     std::strcpy(airport.id, "KSPF");
