@@ -41,15 +41,22 @@ void LabelGrid::Take(const Cells& cells) {
     }
 }
 
-bool LabelGrid::Claim(const platform::Rect& box) {
-    const Cells cells = Under(box);
+bool LabelGrid::AllFree(const Cells& cells) const {
     if (cells.Empty()) return true;
     for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
         const std::uint8_t* line = taken_.data() + static_cast<std::size_t>(row) * columns_;
         if (std::any_of(line + cells.firstColumn, line + cells.lastColumn + 1, [](std::uint8_t t) { return t != 0; }))
             return false;
     }
-    Take(cells);
+    return true;
+}
+
+bool LabelGrid::Free(const platform::Rect& box) const { return AllFree(Under(box)); }
+
+bool LabelGrid::Claim(const platform::Rect& box) {
+    const Cells cells = Under(box);
+    if (!AllFree(cells)) return false;
+    if (!cells.Empty()) Take(cells);
     return true;
 }
 

@@ -24,6 +24,8 @@ int ClampZoom(long long zoom, bool& clamped) {
     return static_cast<int>(std::clamp<long long>(zoom, kMinZoom, kMaxZoom));
 }
 
+double ShortWayLongitude(double from, double to) { return to - kWorldWidth * std::round((to - from) / kWorldWidth); }
+
 platform::Size WorldSizeAtZoom(int zoom) {
     return {platform::MulDiv(kWorldWidth, zoom, kPerMille), platform::MulDiv(kWorldHeight, zoom, kPerMille)};
 }

@@ -32,6 +32,18 @@ TEST(MapProjectionTest, WorldPointsRoundTripThroughLogicalUnits) {
     EXPECT_DOUBLE_EQ(projection.DeviceToLat(projection.LatToDevice(170000)), 170000);
 }
 
+TEST(ShortWayLongitudeTest, ALegAcrossTheDateLineLeavesTheWorld) {
+    const struct {
+        double from, to, expected;  // degrees
+    } cases[] = {
+        {-176.65, 174.11, -185.89},  // Adak to Shemya, west across the date line
+        {174.11, -176.65, 183.35},   // and back east
+        {-179.26, -176.65, -176.65}, {10.0, -20.0, -20.0}, {-170.0, 370.0, -350.0},  // a turn too far brought back
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ShortWayLongitude(c.from * 3600, c.to * 3600) / 3600, c.expected, 1e-9) << c.from << " " << c.to;
+}
+
 TEST(VisibleCellsTest, CoverTheGridCellsOfTheRectangle) {
     const MapProjection projection = MapProjection::ForScreen(1000);
     const auto rectOf = [&](double west, double north, double east, double south) {

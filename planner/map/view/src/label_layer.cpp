@@ -1,7 +1,9 @@
 // The map's idents: gathered from the layers, then written one by one where no ident lies
-// yet, the route's first; none covers the simulator's plane.
+// yet, the route's first, a navaid's on another side of its point where its own is taken;
+// none covers the simulator's plane. The compass roses' figures follow where no ident lies.
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "ident_writer.h"
@@ -9,6 +11,7 @@
 #include "map_labels.h"
 #include "maparithmetic/label_grid.h"
 #include "mapview/map_layers.h"
+#include "rose_figures.h"
 
 namespace trevalo {
 namespace {
@@ -42,12 +45,36 @@ private:
     std::array<int, 256> widths_{};
 };
 
-void Place(const std::vector<MapLabel>& labels, LabelGrid& grid, LabelMeasure& measure,
-           map_detail::IdentWriter& writer) {
+// The places of a label round its point, in the order tried: below right, its top-left
+// corner on the point, then below left, above right, above left, below, above, right and
+// left, a gap clear of the point so that they keep apart from a label written at the
+// same point. Each moves the top-left corner from the point by halves of the label's
+// width and height and by gaps.
+struct Side {
+    int halfWidths, gapsRight, halfHeights, gapsUp;
+};
+constexpr Side kSides[] = {
+    {0, 0, 0, 0},   {-2, -1, 0, 0}, {0, 0, 2, 1}, {-2, -1, 2, 1},
+    {-1, 0, 0, -1}, {-1, 0, 2, 1},  {0, 1, 1, 0}, {-2, -1, 1, 0},
+};
+
+platform::Rect BoxOnSide(qtplatform::Point point, int width, int height, const Side& side, int gap) {
+    const int left = point.x + side.halfWidths * width / 2 + side.gapsRight * gap;
+    const int top = point.y + side.halfHeights * height / 2 + side.gapsUp * gap;
+    return {left, top, left + width, top - height};
+}
+
+void Place(const std::vector<MapLabel>& labels, LabelGrid& grid, LabelMeasure& measure, map_detail::IdentWriter& writer,
+           int gap) {
     for (const MapLabel& label : labels) {
-        const platform::Rect box{label.anchor.x, label.anchor.y, label.anchor.x + measure.Width(label.text),
-                                 label.anchor.y - measure.Height()};
-        if (grid.Claim(box)) writer.Write(label.anchor, label.text, label.color);
+        const int width = measure.Width(label.text);
+        for (std::size_t side = 0; side < (label.movable ? std::size(kSides) : 1); ++side) {
+            const platform::Rect box = BoxOnSide(label.anchor, width, measure.Height(), kSides[side], gap);
+            if (grid.Claim(box)) {
+                writer.Write({box.left, box.top}, label.text, label.color);
+                break;
+            }
+        }
     }
 }
 
@@ -72,8 +99,11 @@ void MapLayers::DrawLabels(QPainter& painter, const MapFrame& frame, const std::
     if (priorities.plane) grid.Reserve(PlaneSymbolExtent(frame, *priorities.plane));
     LabelMeasure measure(canvas.Dc());
     map_detail::IdentWriter writer(canvas);
-    Place(labels.route, grid, measure, writer);
-    Place(labels.others, grid, measure, writer);
+    const int gap = 2 * kLabelCellPixels * frame.pixelMargin;
+    Place(labels.route, grid, measure, writer, gap);
+    Place(labels.others, grid, measure, writer, gap);
+    map_detail::RoseFigureWriter figures(canvas);
+    for (const map_detail::RoseLabels& rose : labels.roses) figures.Write(rose, grid);
 }
 
 }  // namespace trevalo

@@ -12,7 +12,6 @@ using qtplatform::Point;
 
 constexpr int kMaxCircleRadius = 80;
 constexpr int kMaxMarkerRadius = 120;
-constexpr int kRoseRadius = 250;
 constexpr double kShortTick = 0.96;
 constexpr double kLongTick = 0.86;
 constexpr int kShortTickEvery = 5;
@@ -27,7 +26,7 @@ Point Offset(Point centre, double degrees, double length) {
 
 }  // namespace
 
-void DrawRose(DeviceContext& dc, const MapFrame& frame, Point centre) {
+void DrawRose(DeviceContext& dc, const MapFrame& frame, Point centre, bool figures) {
     dc.Ellipse({centre.x - kRoseRadius, centre.y + kRoseRadius, centre.x + kRoseRadius, centre.y - kRoseRadius});
     for (int degree = 0; degree < kHalfCircleDegrees; degree += kShortTickEvery) {
         const double inner = degree % kLongTickEvery == 0 ? kLongTick : kShortTick;
@@ -35,13 +34,12 @@ void DrawRose(DeviceContext& dc, const MapFrame& frame, Point centre) {
             DrawLogicalLine(dc, frame, Offset(centre, side, kRoseRadius), Offset(centre, side, kRoseRadius * inner));
         }
     }
-    const qtplatform::TextAlign previous =
-        dc.SetTextAlign({qtplatform::HorizontalAlign::Center, qtplatform::VerticalAlign::Top});
-    dc.TextOut({centre.x, centre.y + kRoseRadius}, "0");
-    dc.SetTextAlign({qtplatform::HorizontalAlign::Left, qtplatform::VerticalAlign::Baseline});
-    dc.TextOut({centre.x + kRoseRadius, centre.y}, "9");
-    dc.SetTextAlign({qtplatform::HorizontalAlign::Right, qtplatform::VerticalAlign::Baseline});
-    dc.TextOut({centre.x - kRoseRadius, centre.y}, "27");
+    if (!figures) return;
+    const qtplatform::TextAlign previous = dc.SetTextAlign({});
+    for (const RoseFigure& figure : kRoseFigures) {
+        dc.SetTextAlign(figure.align);
+        dc.TextOut({centre.x + figure.dx, centre.y + figure.dy}, figure.text);
+    }
     dc.SetTextAlign(previous);
 }
 
@@ -57,6 +55,12 @@ void DrawLogicalLine(DeviceContext& dc, const MapFrame& frame, Point from, Point
 
 void DrawWorldLine(DeviceContext& dc, const MapFrame& frame, double x1, double y1, double x2, double y2) {
     DrawLogicalLine(dc, frame, frame.projection.ToLogical(x1, y1), frame.projection.ToLogical(x2, y2));
+}
+
+void DrawWorldLeg(DeviceContext& dc, const MapFrame& frame, double x1, double y1, double x2, double y2) {
+    const double shortWay = ShortWayLongitude(x1, x2);
+    DrawWorldLine(dc, frame, x1, y1, shortWay, y2);
+    if (shortWay != x2) DrawWorldLine(dc, frame, x1 + (x2 - shortWay), y1, x2, y2);
 }
 
 void DrawHollowCircle(DeviceContext& dc, Point centre, int radius) {

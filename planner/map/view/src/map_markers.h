@@ -9,6 +9,9 @@ namespace trevalo::map_detail {
 
 // Converts both ends and draws the line when some of it lies in the visible rectangle.
 void DrawWorldLine(qtplatform::DeviceContext& dc, const MapFrame& frame, double x1, double y1, double x2, double y2);
+// A leg between world points the short way round: across the date line it leaves the
+// world at one edge and comes in again at the other.
+void DrawWorldLeg(qtplatform::DeviceContext& dc, const MapFrame& frame, double x1, double y1, double x2, double y2);
 // A line already in logical units, clipped the same way.
 void DrawLogicalLine(qtplatform::DeviceContext& dc, const MapFrame& frame, qtplatform::Point from,
                      qtplatform::Point to);
@@ -52,9 +55,20 @@ void DrawHollowCircle(qtplatform::DeviceContext& dc, qtplatform::Point centre, i
 // two thirds of the radius above the ident zoom.
 void DrawCircle(qtplatform::DeviceContext& dc, const MapFrame& frame, double x, double y, int radius);
 
-// The VOR rose above the ILS zoom: a compass rose of fixed size with ticks and the labels
-// "0", "9", "27" round a logical point, in the selected pen and text colour.
-void DrawRose(qtplatform::DeviceContext& dc, const MapFrame& frame, qtplatform::Point centre);
+// The VOR rose above the ILS zoom: a compass rose of fixed size with ticks round a logical
+// point in the selected pen and, with figures, its labels "0", "9", "27" in the text colour.
+inline constexpr int kRoseRadius = 250;
+struct RoseFigure {
+    const char* text;
+    int dx, dy;  // of the text's reference point from the centre, logical
+    qtplatform::TextAlign align;
+};
+inline constexpr RoseFigure kRoseFigures[] = {
+    {"0", 0, kRoseRadius, {qtplatform::HorizontalAlign::Center, qtplatform::VerticalAlign::Top}},
+    {"9", kRoseRadius, 0, {qtplatform::HorizontalAlign::Left, qtplatform::VerticalAlign::Baseline}},
+    {"27", -kRoseRadius, 0, {qtplatform::HorizontalAlign::Right, qtplatform::VerticalAlign::Baseline}},
+};
+void DrawRose(qtplatform::DeviceContext& dc, const MapFrame& frame, qtplatform::Point centre, bool figures);
 // The logical radius of a navaid's marker: the rose's above the ILS zoom, else the
 // radius given, at most 120 logical units.
 int MarkerRadius(const MapFrame& frame, int radius);

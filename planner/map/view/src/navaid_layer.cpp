@@ -129,7 +129,8 @@ void ForEachIlsNearView(const NavDatabase& database, const MapFrame& frame, Visi
 
 void MapLayers::DrawNavaids(MapCanvas& canvas) const {
     const MapFrame& frame = canvas.Frame();
-    NavaidMarks marks(canvas);
+    // With idents, the roses' figures are written with them, where no ident lies.
+    NavaidMarks marks(canvas, !ShowsLabels(frame));
     ForEachNavaidInView(database_, frame, [&](const NavaidRecord& navaid) {
         if (navaid.type == kVorType && frame.switches.vor) DrawVorOrNdb(canvas, marks, navaid, kVorStyle);
         if (navaid.type == kNdbType && frame.switches.ndb) DrawVorOrNdb(canvas, marks, navaid, kNdbStyle);
@@ -155,7 +156,9 @@ namespace map_detail {
 
 void GatherNavaidLabels(const NavDatabase& database, const MapFrame& frame, const LabelPriorities& priorities,
                         LabelLists& labels) {
-    if (!IdentsShown(frame)) return;
+    const bool idents = IdentsShown(frame);
+    const bool roses = frame.zoom > kIlsZoom && frame.switches.radials;
+    if (!idents && !roses) return;
     ForEachNavaidInView(database, frame, [&](const NavaidRecord& navaid) {
         qtplatform::ColorRef color = kRed;
         if (navaid.type == kVorType) {
@@ -167,9 +170,10 @@ void GatherNavaidLabels(const NavDatabase& database, const MapFrame& frame, cons
         } else if (navaid.type != kDmeType) {
             return;
         }
-        if (InView(frame, navaid.x, navaid.y))
-            labels.Add(priorities.InRoute(navaid.id),
-                       {frame.projection.ToLogical(navaid.x, navaid.y), navaid.id, color});
+        if (!InView(frame, navaid.x, navaid.y)) return;
+        const qtplatform::Point at = frame.projection.ToLogical(navaid.x, navaid.y);
+        if (roses && navaid.type != kDmeType) labels.roses.push_back({at, color});
+        if (idents) labels.Add(priorities.InRoute(navaid.id), {at, navaid.id, color, 0, true});
     });
 }
 

@@ -48,8 +48,11 @@ Point CentreOfOutline(const DeviceContext& dc, int radius, QSize size) {
 
 }  // namespace
 
-NavaidMarks::NavaidMarks(MapCanvas& canvas)
-    : canvas_(canvas), image_(WritableImage(canvas.Painter())), roses_(canvas.Frame().zoom > kIlsZoom) {}
+NavaidMarks::NavaidMarks(MapCanvas& canvas, bool figures)
+    : canvas_(canvas),
+      image_(WritableImage(canvas.Painter())),
+      roses_(canvas.Frame().zoom > kIlsZoom),
+      figures_(roses_ && figures) {}
 
 void NavaidMarks::Draw(double x, double y, int radius, qtplatform::ColorRef pen, qtplatform::ColorRef text) {
     const MapFrame& frame = canvas_.Frame();
@@ -57,7 +60,7 @@ void NavaidMarks::Draw(double x, double y, int radius, qtplatform::ColorRef pen,
     radius = MarkerRadius(frame, radius);
     const auto toDevice = [this](Point logical) { return canvas_.ToDevice(logical); };
     const QRect outline = CircleOutline(toDevice, frame.projection.ToLogical(x, y), radius);
-    StampFor({pen, roses_ ? text : 0, radius, outline.width(), outline.height()})
+    StampFor({pen, figures_ ? text : 0, radius, outline.width(), outline.height()})
         .CopyTo(image_, canvas_.Painter(), outline.topLeft());
 }
 
@@ -68,7 +71,7 @@ Stamp& NavaidMarks::StampFor(const Key& key) {
     const auto [pen, text, radius, width, height] = key;
     const QPaintDevice& target = *canvas_.Painter().device();
     // Wide enough for the rose's figures beside its circle.
-    const int margin = 1 + (roses_ ? canvas_.Dc().LPtoDP(canvas_.Dc().GetTextExtent(kWidestFigure)).cx : 0);
+    const int margin = 1 + (figures_ ? canvas_.Dc().LPtoDP(canvas_.Dc().GetTextExtent(kWidestFigure)).cx : 0);
     QImage picture;
     {
         picture = QImage(width + 2 * margin + 1, height + 2 * margin + 1, QImage::Format_ARGB32_Premultiplied);
@@ -90,7 +93,7 @@ Stamp& NavaidMarks::StampFor(const Key& key) {
             frame.visible = {centre.x - 2 * radius, centre.y + 2 * radius, centre.x + 2 * radius,
                              centre.y - 2 * radius};
             dc.SelectBrush({qtplatform::BrushStyle::Hollow});
-            DrawRose(dc, frame, centre);
+            DrawRose(dc, frame, centre, figures_);
         } else {
             DrawHollowCircle(dc, centre, radius);
         }

@@ -16,8 +16,9 @@ namespace trevalo::map_detail {
 
 class NavaidMarks {
 public:
-    // The painter keeps its clip and transform while the marks are drawn.
-    explicit NavaidMarks(MapCanvas& canvas);
+    // The painter keeps its clip and transform while the marks are drawn. figures: the
+    // roses carry their figures (else the idents' layer writes them where no ident lies).
+    NavaidMarks(MapCanvas& canvas, bool figures);
 
     // The navaid's marker at a world point, when in view: above the ILS zoom the compass
     // rose, else a hollow circle of the logical radius (at most 120), in the pen colour and
@@ -32,6 +33,7 @@ private:
     MapCanvas& canvas_;
     QImage* image_;  // the painter's, when stamps may be written into it straight
     bool roses_;
+    bool figures_;  // roses_ with their figures
     std::map<Key, Stamp> stamps_;
     Key lastKey_;  // of last_, the stamp the navaid before took
     Stamp* last_ = nullptr;

@@ -1,4 +1,5 @@
-// The route over the static map: its legs, its lone navaids, and the flight-plan trip.
+// The route over the static map: its legs, its lone navaids, and the flight-plan trip,
+// each leg the short way round as it is flown.
 #include <algorithm>
 
 #include "map/angle_text.h"
@@ -9,7 +10,7 @@ namespace trevalo {
 namespace {
 
 using namespace map_colors;
-using map_detail::DrawWorldLine;
+using map_detail::DrawWorldLeg;
 using qtplatform::DeviceContext;
 
 constexpr double kLonePointHalf = 100.0;  // arc-seconds
@@ -33,11 +34,11 @@ void MapLayers::DrawRoute(DeviceContext& dc, const MapFrame& frame, std::span<co
         const CRoutePoint& point = points[i];
         if (JoinsFirstChain(point)) {
             dc.SelectPen(green);
-            DrawWorldLine(dc, frame, lastLeg->x, lastLeg->y, point.x, point.y);
+            DrawWorldLeg(dc, frame, lastLeg->x, lastLeg->y, point.x, point.y);
             lastLeg = &point;
         } else if (point.vorRole == kVor2Role) {
             dc.SelectPen(darkGreen);
-            DrawWorldLine(dc, frame, lastSecond->x, lastSecond->y, point.x, point.y);
+            DrawWorldLeg(dc, frame, lastSecond->x, lastSecond->y, point.x, point.y);
             lastSecond = &point;
         } else {
             dc.SelectPen(green);
@@ -56,7 +57,7 @@ void MapLayers::DrawRouteMarks(DeviceContext& dc, const MapFrame& frame,
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double x = -ParseLatLonText(entries[i].longitude) * kArcSecondsPerDegree;
         const double y = ParseLatLonText(entries[i].latitude) * kArcSecondsPerDegree;
-        if (i > 0) DrawWorldLine(dc, frame, lastX, lastY, x, y);
+        if (i > 0) DrawWorldLeg(dc, frame, lastX, lastY, x, y);
         if (frame.zoom >= kTripCircleZoom) map_detail::DrawCircle(dc, frame, x, y, radius);
         lastX = x;
         lastY = y;

@@ -152,7 +152,7 @@ TEST(NavaidMarksTest, ACircleTakesThePixelsOfDrawingIt) {
             for (const int radius : {6, 10, 40}) {
                 const auto draw = [&](MapCanvas& canvas, bool stamped) {
                     canvas.SelectPen({qtplatform::PenStyle::Solid, 0, blue});
-                    NavaidMarks marks(canvas);
+                    NavaidMarks marks(canvas, true);
                     for (const auto& [x, y] : Centres(canvas.Frame())) {
                         if (stamped) {
                             marks.Draw(x, y, radius, blue, blue);
@@ -196,12 +196,12 @@ TEST(NavaidMarksTest, ARoseLiesWithinAPixelOfItsDrawing) {
         canvas.SelectPen({qtplatform::PenStyle::Solid, 0, darkGreen});
         canvas.SetTextColor(green);
         canvas.Dc().SelectBrush({qtplatform::BrushStyle::Hollow});
-        NavaidMarks marks(canvas);
+        NavaidMarks marks(canvas, true);
         for (const auto& [x, y] : Centres(canvas.Frame())) {
             if (stamped) {
                 marks.Draw(x, y, 0, darkGreen, green);
             } else {
-                DrawRose(canvas.Dc(), canvas.Frame(), canvas.Frame().projection.ToLogical(x, y));
+                DrawRose(canvas.Dc(), canvas.Frame(), canvas.Frame().projection.ToLogical(x, y), true);
             }
         }
     };

@@ -111,6 +111,60 @@ TEST_F(MapLayersTest, TheTripsPointsGetCirclesFromZoom59) {
     }
 }
 
+// Adak to Shemya, 351 degrees of longitude apart one way and 9 the other: the route's leg
+// and the trip's line each leave the world at one edge and come in at the other.
+TEST_F(MapLayersTest, ALegAcrossTheDateLineIsDrawnTheShortWay) {
+    constexpr double kDegree = 3600;
+    const double adakX = -176.65 * kDegree, adakY = 51.88 * kDegree;
+    const double shemyaX = 174.11 * kDegree, shemyaY = 52.71 * kDegree;
+    half_ = 700;  // the whole world at zoom 1
+    const MapFrame frame = FrameAround(kWorldZoom, 0, 0);
+    const auto entry = [](double x, double y) {
+        return RouteListEntry{"P", "U", FormatLatLon(y / kDegree, true), FormatLatLon(-x / kDegree, false)};
+    };
+    const std::vector<RouteListEntry> trip = {entry(adakX, adakY), entry(shemyaX, shemyaY)};
+    const std::vector<CRoutePoint> route = {Point(adakX, adakY, kPointAirport), Point(shemyaX, shemyaY, kPointAirport)};
+    const struct {
+        const char* what;
+        QColor colour;
+    } cases[] = {{"the route's leg", kGreen}, {"the trip", QColor(255, 0, 0)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(2 * half_, 2 * half_, QImage::Format_RGB32);
+        image.setDotsPerMeterX(10000);
+        image.setDotsPerMeterY(10000);
+        image.fill(kBackground);
+        {
+            QPainter painter(&image);
+            qtplatform::DeviceContext dc(painter);
+            PrepareMapDC(dc, frame);
+            if (c.colour == kGreen) {
+                layers_.DrawRoute(dc, frame, route);
+            } else {
+                layers_.DrawRouteMarks(dc, frame, trip);
+            }
+        }
+        // The longitudes of the world's columns that show the colour.
+        double west = 180, east = -180;
+        int acrossTheWorld = 0;
+        for (int column = 0; column < image.width(); ++column) {
+            bool inked = false;
+            for (int row = 0; row < image.height() && !inked; ++row) inked = image.pixelColor(column, row) == c.colour;
+            if (!inked) continue;
+            const double longitude =
+                frame.projection.DeviceToLon(ClipBox::FromRect(frame.client).minX + column) / kDegree;
+            if (std::abs(longitude) > 180) continue;
+            west = std::min(west, longitude);
+            east = std::max(east, longitude);
+            if (longitude > -175 && longitude < 173) ++acrossTheWorld;
+        }
+        EXPECT_EQ(acrossTheWorld, 0);
+        // Both stubs, out to the world's edges.
+        EXPECT_LT(west, -179);
+        EXPECT_GT(east, 179);
+    }
+}
+
 TEST_F(MapLayersTest, RunwaysOfTheCellsInViewAreDrawnAndOthersAreNot) {
     AirportRecord airport;
     std::strcpy(airport.id, "KSPF");
@@ -238,15 +292,18 @@ TEST_F(MapLayersTest, LabelsAndBeamsAppearAboveTheirZooms) {
     }
 }
 
-// The hue of the ink in the box where a label written at a world point goes: black, blue
-// or green text, or none.
+// The hue of the ink in the box where a label written at a world point goes (or, to the
+// left, where one goes that gives way to it): black, blue or green text, or none.
 enum class Ink { None, Black, Blue, Green, Mixed };
-Ink LabelInk(const QImage& image, const MapFrame& frame, double x, double y) {
+enum class Beside { Right, Left };
+Ink LabelInk(const QImage& image, const MapFrame& frame, double x, double y, Beside side = Beside::Right) {
     const qtplatform::Point p = frame.projection.ToLogical(x, y);
     const ClipBox box = ClipBox::FromRect(frame.client);
     constexpr int kClearOfSymbol = 3, kRight = 80, kDown = 50, kHue = 60;
+    const int from = side == Beside::Right ? kClearOfSymbol : -kRight,
+              to = side == Beside::Right ? kRight : -kClearOfSymbol;
     bool black = false, blue = false, green = false;
-    for (int dx = kClearOfSymbol; dx < kRight; ++dx) {
+    for (int dx = from; dx < to; ++dx) {
         for (int dy = kClearOfSymbol; dy < kDown; ++dy) {
             const QColor c = image.pixelColor(p.x - box.minX + dx, box.maxY - p.y + dy);
             black = black || (c.red() < 100 && c.green() < 100 && c.blue() < 100);
@@ -258,8 +315,9 @@ Ink LabelInk(const QImage& image, const MapFrame& frame, double x, double y) {
     return black ? Ink::Black : blue ? Ink::Blue : green ? Ink::Green : Ink::None;
 }
 
-// An airport, a VOR and an NDB so close that their idents would print over each other.
-TEST_F(MapLayersTest, OneIdentOfThoseThatWouldOverlapIsWrittenTheRouteFirst) {
+// An airport, a VOR and an NDB so close that their idents would print over each other:
+// one is written at its point, the route's first.
+TEST_F(MapLayersTest, OfIdentsThatWouldOverlapTheRoutesIsWrittenAtItsPoint) {
     const double x0 = 50000, y0 = 50000, zoom = 100;  // a tenth of a logical unit per arc-second
     AirportRecord airport;
     std::strcpy(airport.id, "AAA");
@@ -297,6 +355,83 @@ TEST_F(MapLayersTest, OneIdentOfThoseThatWouldOverlapIsWrittenTheRouteFirst) {
         MapFrame frame = FrameAround(zoom, x0, y0);
         frame.switches.radials = false;  // small navaid symbols, clear of the idents
         EXPECT_EQ(LabelInk(Draw(frame, c.route, c.plane), frame, x0, y0), c.ink);
+    }
+}
+
+// A VOR at an airport: its ident goes beside the airport's, unless it is the route's; an
+// airport's ident gives way to none.
+TEST_F(MapLayersTest, ANavaidsIdentGoesBesideTheAirportsAtItsPoint) {
+    const double x0 = 50000, y0 = 50000, zoom = 100;
+    AirportRecord airport;
+    std::strcpy(airport.id, "AAA");
+    airport.x = airport.x1 = airport.x2 = x0;
+    airport.y = airport.y1 = airport.y2 = y0;
+    database_.airportGrid[GridCell(x0, y0)].push_back(airport);
+    NavaidRecord vor;
+    std::strcpy(vor.id, "VVV");
+    vor.type = 1;
+    vor.x = x0, vor.y = y0;
+    database_.navaidGrid[GridCell(x0, y0)].push_back(vor);
+    CRoutePoint routeVor = Point(x0, y0, kPointVor);
+    routeVor.ident = "VVV";
+    struct Case {
+        const char* what;
+        std::vector<CRoutePoint> route;
+        Ink right, left;
+    };
+    const Case cases[] = {
+        {"the airport's at the point, the VOR's beside it", {}, Ink::Black, Ink::Blue},
+        {"the route's VOR at the point", {routeVor}, Ink::Blue, Ink::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MapFrame frame = FrameAround(zoom, x0, y0);
+        frame.switches.radials = false;
+        const QImage image = Draw(frame, c.route);
+        EXPECT_EQ(LabelInk(image, frame, x0, y0), c.right);
+        EXPECT_EQ(LabelInk(image, frame, x0, y0, Beside::Left), c.left);
+    }
+}
+
+// A compass rose whose "9" an airport's ident covers: the figure is left out where the
+// ident is written, and shows where none is.
+TEST_F(MapLayersTest, ARosesFiguresKeepOffIdents) {
+    const double x0 = 50000, y0 = 50000;
+    const int zoom = kIlsZoom + 1;
+    const double unit = 1000.0 / zoom;  // arc-seconds of a logical unit, one pixel here
+    half_ = 400;
+    NavaidRecord vor;
+    std::strcpy(vor.id, "VVV");
+    vor.type = 1;
+    vor.x = x0, vor.y = y0;
+    database_.navaidGrid[GridCell(x0, y0)].push_back(vor);
+    // Right of the rose's circle, its top above the figure's: the "9" stands at the
+    // circle's east end on the centre's line.
+    const double identX = x0 + 255 * unit, identY = y0 + 20 * unit;
+    const auto addAirport = [&] {
+        AirportRecord airport;
+        std::strcpy(airport.id, "AAA");
+        airport.x = airport.x1 = airport.x2 = identX;
+        airport.y = airport.y1 = airport.y2 = identY;
+        database_.airportGrid[GridCell(identX, identY)].push_back(airport);
+    };
+    struct Case {
+        const char* what;
+        bool airport, idents;
+        Ink ink;
+    };
+    const Case cases[] = {
+        {"the ident alone", true, true, Ink::Black},
+        {"the figure where no ident is", false, true, Ink::Blue},
+        {"the figure with the idents switched off", true, false, Ink::Blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (auto& cell : database_.airportGrid) cell.clear();
+        if (c.airport) addAirport();
+        MapFrame frame = FrameAround(zoom, x0 + 200 * unit, y0);
+        frame.switches.airportIds = frame.switches.navaidIds = c.idents;
+        EXPECT_EQ(LabelInk(Draw(frame, {}), frame, identX, identY), c.ink);
     }
 }
 

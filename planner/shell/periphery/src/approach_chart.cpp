@@ -1,12 +1,13 @@
 // An approach chart: the airport's boxes (ATIS, ILS, final approach course, elevation,
-// runway), the holding, the plan view of the runway with the navaids around it, and the
-// descent profile along the bottom.
+// runway), the holding, the plan view of the runway with the navaids around it and their
+// labels clear of each other, and the descent profile along the bottom.
 #include <algorithm>
 #include <cmath>
 
 #include "chart_drawing.h"
 #include "chart_pages.h"
 #include "map/unit_conversions.h"
+#include "periphery/plan_labels.h"
 #include "platform/text.h"
 
 namespace trevalo {
@@ -19,10 +20,7 @@ using qtplatform::Rgb;
 constexpr int kLarge = 45;
 constexpr int kSmall = 25;
 constexpr int kTiny = 15;
-constexpr int kPlanTop = -395;
-constexpr int kProfileHeight = 600;
-constexpr int kLabelBoxHeight = 50;
-constexpr int kLabelCharWidth = 24;
+constexpr int kLabelFont = 30;
 
 void DrawBoxes(ChartDrawing& draw, int w, const ApproachFacts& facts) {
     draw.Pen(6);
@@ -79,80 +77,55 @@ void DrawHolding(ChartDrawing& draw, const ApproachFacts& facts) {
     draw.Text(925, -310, facts.holdingFix);
 }
 
-struct LabelBox {
-    int left, top, right, bottom;
-    bool Overlaps(const LabelBox& o) const {
-        return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-    }
-};
-
-// A navaid's label at the end of a leader turned until its box meets no earlier label.
-void DrawNavaidLabel(ChartDrawing& draw, PagePoint at, const std::string& text, std::vector<LabelBox>& placed) {
-    const int width = kLabelCharWidth * static_cast<int>(text.size()) + 20;
-    LabelBox chosen{};
-    PagePoint end{};
-    for (int angle = 45; angle < 405; angle += 45) {
-        end = {at.x + static_cast<int>(150 * std::sin(DegreesToRadians(angle))),
-               at.y + static_cast<int>(150 * std::cos(DegreesToRadians(angle)))};
-        chosen = {end.x, end.y, end.x + width, end.y - kLabelBoxHeight};
-        if (std::none_of(placed.begin(), placed.end(), [&](const LabelBox& b) { return b.Overlaps(chosen); })) break;
-    }
-    placed.push_back(chosen);
-    draw.Pen(1);
-    draw.Line(at.x, at.y, end.x, end.y);
-    draw.Box(chosen.left, chosen.top, chosen.right, chosen.bottom);
-    draw.Text(chosen.left + 10, chosen.top - 10, text);
-}
-
-void DrawNavaids(ChartDrawing& draw, const ChartProjection& projection, const ApproachFacts& facts) {
-    std::vector<LabelBox> placed;
-    draw.Font(30);
+void DrawNavaids(ChartDrawing& draw, const PlanView& plan, const ApproachFacts& facts) {
     for (const ChartNavaid& navaid : facts.navaids) {
-        const PagePoint at = projection.At(navaid.x, navaid.y);
+        const PagePoint at = plan.projection.At(navaid.x, navaid.y);
+        const int radius = PlanSymbolRadius(navaid.type);
         if (navaid.type == kPointVor) {
             draw.Pen(3, Rgb(0, 0, 255));
-            draw.Circle(at.x, at.y, 20);
-            draw.Circle(at.x, at.y, 30);
+            draw.Circle(at.x, at.y, radius - 10);
+            draw.Circle(at.x, at.y, radius);
         } else if (navaid.type == kPointNdb) {
             draw.Pen(1, Rgb(255, 0, 0), PenStyle::Dot);
-            for (int radius : {30, 20, 10}) draw.Circle(at.x, at.y, radius);
+            for (int r = radius; r > 0; r -= 10) draw.Circle(at.x, at.y, r);
         } else if (navaid.type == kPointIls) {
             draw.Pen(1, Rgb(0, 160, 0), PenStyle::Dot);
-            draw.Circle(at.x, at.y, 10);
-            continue;
-        } else {
-            continue;
+            draw.Circle(at.x, at.y, radius);
         }
-        DrawNavaidLabel(draw, at, navaid.label, placed);
+    }
+    draw.Font(kLabelFont);
+    const std::vector<PlanLabel> labels =
+        PlanLabels(facts, plan, [&draw](const std::string& text) { return draw.dc().GetTextExtent(text).cx; });
+    draw.Pen(1);
+    for (const PlanLabel& label : labels) {
+        draw.Line(label.from.x, label.from.y, label.end.x, label.end.y);
+        draw.Box(label.box.left, label.box.top, label.box.right, label.box.bottom);
+        draw.Text(label.box.left + kPlanLabelPadding, label.box.top - kPlanLabelPadding,
+                  facts.navaids[label.navaid].label);
     }
 }
 
 void DrawPlan(ChartDrawing& draw, int w, int h, const ApproachFacts& facts) {
+    const PlanView plan = PlanViewOf(w, h, facts.window);
+    const ChartProjection& projection = plan.projection;
     draw.Pen(6);
-    draw.Box(0, h + kProfileHeight, w, -385);
-    const int side = std::min(w - 40, kPlanTop - (h + kProfileHeight) - 40);
-    const int left = (w - side) / 2;
-    const ChartProjection projection(facts.window, {left, kPlanTop - 20, left + side, kPlanTop - 20 - side});
-    draw.dc().IntersectClipRect({0, -385, w, h + kProfileHeight});
-    DrawNavaids(draw, projection, facts);
+    draw.Box(plan.frame.left, plan.frame.top, plan.frame.right, plan.frame.bottom);
+    draw.dc().IntersectClipRect({plan.frame.left, plan.frame.top, plan.frame.right, plan.frame.bottom});
+    DrawNavaids(draw, plan, facts);
     draw.Pen(2, Rgb(128, 0, 128));
     for (std::size_t i = 1; i < facts.procedure.size(); ++i) {
         const PagePoint a = projection.At(facts.procedure[i - 1].first, facts.procedure[i - 1].second);
         const PagePoint b = projection.At(facts.procedure[i].first, facts.procedure[i].second);
         draw.Line(a.x, a.y, b.x, b.y);
     }
-    const PagePoint threshold = projection.At(facts.thresholdX, facts.thresholdY);
-    const PagePoint far = projection.At(facts.farX, facts.farY);
+    const ApproachLines lines = ApproachLinesOf(facts, plan);
+    const auto line = [&draw](const PageLine& l) { draw.Line(l.from.x, l.from.y, l.to.x, l.to.y); };
     draw.Pen(6);
-    draw.Line(threshold.x, threshold.y, far.x, far.y);
-    // The approach cone opens from the threshold back along the final course.
-    constexpr int kConeLength = 900;
-    for (const auto& [offset, pen] : {std::pair{-3.0, 3}, std::pair{3.0, 2}}) {
-        const double bearing = DegreesToRadians(facts.courseDegrees + 180 + offset);
-        draw.Pen(pen, kChartBlack, offset < 0 ? PenStyle::Solid : PenStyle::Dot);
-        draw.Line(threshold.x, threshold.y, threshold.x + static_cast<int>(kConeLength * std::sin(bearing)),
-                  threshold.y + static_cast<int>(kConeLength * std::cos(bearing)));
-    }
+    line(lines.runway);
+    draw.Pen(3);
+    line(lines.coneLeft);
+    draw.Pen(2, kChartBlack, PenStyle::Dot);
+    line(lines.coneRight);
     draw.dc().ResetClip();
 }
 

@@ -7,6 +7,7 @@
 #include "beaconex/navaid_getters.h"
 #include "map/runway_numbers.h"
 #include "maparithmetic/map_grid.h"
+#include "maparithmetic/map_projection.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 
@@ -109,13 +110,21 @@ FlightPlanHeader FlightPlanHeaderOf(const std::vector<CRoutePoint>& points) {
     return header;
 }
 
+std::vector<double> RouteLongitudes(const std::vector<CRoutePoint>& points) {
+    std::vector<double> longitudes;
+    for (const CRoutePoint& point : points)
+        longitudes.push_back(longitudes.empty() ? point.x : ShortWayLongitude(longitudes.back(), point.x));
+    return longitudes;
+}
+
 MapBox BoxAround(const std::vector<CRoutePoint>& points) {
     MapBox box{1296000, -1296000, 684000, -684000};
-    for (const CRoutePoint& point : points) {
-        box.minX = std::min(box.minX, point.x);
-        box.maxX = std::max(box.maxX, point.x);
-        box.minY = std::min(box.minY, point.y);
-        box.maxY = std::max(box.maxY, point.y);
+    const std::vector<double> longitudes = RouteLongitudes(points);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        box.minX = std::min(box.minX, longitudes[i]);
+        box.maxX = std::max(box.maxX, longitudes[i]);
+        box.minY = std::min(box.minY, points[i].y);
+        box.maxY = std::max(box.maxY, points[i].y);
     }
     return box;
 }

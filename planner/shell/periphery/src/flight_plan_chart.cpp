@@ -1,5 +1,5 @@
 // Page 1: the "From" and "To" bands and a sketch of the whole route, north up and east to
-// the right; VORs with their compass rose, 0 at the top.
+// the right, each leg the short way round; VORs with their compass rose, 0 at the top.
 #include <cmath>
 
 #include "chart_drawing.h"
@@ -84,10 +84,12 @@ void DrawLabel(ChartDrawing& draw, const CRoutePoint& point, PagePoint at) {
 void DrawSketch(ChartDrawing& draw, int w, int h, const std::vector<CRoutePoint>& points) {
     const ChartProjection projection(BoxAround(points),
                                      {kSketchMargin, kSketchTop, w - kSketchMargin, h + kSketchBottomRise});
-    PagePoint main = projection.At(points.front().x, points.front().y);
+    const std::vector<double> longitudes = RouteLongitudes(points);
+    PagePoint main = projection.At(longitudes.front(), points.front().y);
     PagePoint second = main;
-    for (const CRoutePoint& point : points) {
-        const PagePoint at = projection.At(point.x, point.y);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CRoutePoint& point = points[i];
+        const PagePoint at = projection.At(longitudes[i], point.y);
         if (point.IsAirport() || point.vorRole == kVor1Role) {
             draw.Pen(kFrameWidth);
             draw.Line(main.x, main.y, at.x, at.y);

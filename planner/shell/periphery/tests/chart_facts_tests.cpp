@@ -46,6 +46,31 @@ TEST_F(ChartFactsTest, TheProjectionPutsNorthUpAndEastRightAndSurvivesAZeroSpan)
     EXPECT_EQ(flat.At(500, 700).y, -1500);
 }
 
+// Adak, the Amchitka NDB and Shemya: Shemya lies west of Adak, across the date line.
+TEST_F(ChartFactsTest, TheSketchTakesEachLegTheShortWayRound) {
+    constexpr double kDegree = 3600;
+    const auto point = [](double longitude, double latitude) {
+        CRoutePoint p;
+        p.x = longitude * kDegree;
+        p.y = latitude * kDegree;
+        return p;
+    };
+    const std::vector<CRoutePoint> route = {point(-176.65, 51.88), point(-179.26, 51.38), point(174.11, 52.71)};
+    const std::vector<double> longitudes = RouteLongitudes(route);
+    ASSERT_EQ(longitudes.size(), 3u);
+    EXPECT_DOUBLE_EQ(longitudes[1], route[1].x);
+    EXPECT_NEAR(longitudes[2] / kDegree, -185.89, 1e-9);
+    const MapBox box = BoxAround(route);
+    EXPECT_NEAR((box.maxX - box.minX) / kDegree, 9.24, 1e-9);
+    const ChartProjection projection(box, {300, -500, 1800, -2500});
+    EXPECT_EQ(projection.At(longitudes[2], route[2].y).x, 300);  // Shemya on the west edge
+    EXPECT_EQ(projection.At(longitudes[0], route[0].y).x, 1800);
+
+    // A route that comes back across the line ends where it began.
+    const std::vector<CRoutePoint> back = {route[0], route[2], route[0]};
+    EXPECT_DOUBLE_EQ(RouteLongitudes(back)[2], route[0].x);
+}
+
 TEST_F(ChartFactsTest, ApproachTextsUseTheRunwayNumbersAndTheRouteFilesIls) {
     struct Case {
         const char* name;

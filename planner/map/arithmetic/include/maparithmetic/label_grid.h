@@ -19,6 +19,8 @@ public:
     // Takes the cells under the box when none of them is taken yet; false, taking nothing,
     // when one is. A box wholly outside the area takes nothing and is free.
     bool Claim(const platform::Rect& box);
+    // Whether none of the cells under the box is taken; takes nothing.
+    bool Free(const platform::Rect& box) const;
     // Takes the cells under the box, taken or not: a place no label may cover.
     void Reserve(const platform::Rect& box);
 
@@ -28,6 +30,7 @@ private:
         bool Empty() const { return firstColumn > lastColumn || firstRow > lastRow; }
     };
     Cells Under(const platform::Rect& box) const;
+    bool AllFree(const Cells& cells) const;
     void Take(const Cells& cells);
 
     int minX_ = 0, minY_ = 0;

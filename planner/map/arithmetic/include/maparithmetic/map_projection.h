@@ -34,6 +34,11 @@ inline constexpr int kCellArcSeconds = 36000;
 // Clamps a zoom to [kMinZoom, kMaxZoom]; clamped is set when the value was outside.
 int ClampZoom(long long zoom, bool& clamped);
 
+// A longitude (arc-seconds) moved by whole turns of the world to within half a turn of
+// another: a leg from `from` to it is the short way round, across the date line where
+// that is shorter, as it is flown. Beyond the world's edges where it crosses.
+double ShortWayLongitude(double from, double to);
+
 // The full size of the world at a zoom, in logical units.
 platform::Size WorldSizeAtZoom(int zoom);
 

@@ -32,10 +32,16 @@ struct FlightPlanHeader {
 };
 FlightPlanHeader FlightPlanHeaderOf(const std::vector<CRoutePoint>& points);
 
+// The route's longitudes as its legs are flown, each the short way round: every point's
+// moved by whole turns to within half a turn of the one before, past the date line where
+// a leg crosses it.
+std::vector<double> RouteLongitudes(const std::vector<CRoutePoint>& points);
+
 // A map box, arc-seconds.
 struct MapBox {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
 };
+// Round the points, their longitudes as RouteLongitudes gives them.
 MapBox BoxAround(const std::vector<CRoutePoint>& points);
 
 // Page units are 0.1 mm with y growing upward (a page's top is 0, its bottom negative).
