@@ -86,14 +86,18 @@ std::optional<std::string> ParseKeyLine(std::string_view line) {
 }
 
 std::string FormatValueLine(const RegistryValue& value) {
-    std::string line = "\"" + Escape(value.name) + "\"=";
+    std::string line = "\"";
+    line += Escape(value.name);
+    line += "\"=";
     if (value.kind == RegistryValue::Kind::Dword) {
         char digits[kDwordDigits + 1];
         std::snprintf(digits, sizeof digits, "%08x", value.dword);
         line += kDwordPrefix;
         line += digits;
     } else {
-        line += "\"" + Escape(value.text) + "\"";
+        line += '"';
+        line += Escape(value.text);
+        line += '"';
     }
     return line;
 }
