@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "qtplatform/static_text.h"
+#include "qtplatform/text.h"
 
 namespace gathrelapp {
 
@@ -80,14 +81,14 @@ CGathrelAirport::CGathrelAirport(gathrel::BuilderDatabase& database)
 void CGathrelAirport::ShowLine(const std::string& text) {
     // The getters want the line without its line feed.
     const std::string line = text.substr(0, navdata::kAirportLineWidth);
-    atis_->setText(QString::fromStdString(Field(GetAirportAtisFreq, line)));
-    ident_->setText(QString::fromStdString(Field(GetAirportID, line)));
-    name_->setText(QString::fromStdString(Field(GetAirportName, line)));
-    city_->setText(QString::fromStdString(Field(GetAirportCity, line)));
+    atis_->setText(qtplatform::ToQString(Field(GetAirportAtisFreq, line)));
+    ident_->setText(qtplatform::ToQString(Field(GetAirportID, line)));
+    name_->setText(qtplatform::ToQString(Field(GetAirportName, line)));
+    city_->setText(qtplatform::ToQString(Field(GetAirportCity, line)));
     elevation_->setText(line.empty() ? QString() : QString::number(platform::LeadingInt(Field(GetAirportElev, line))));
     length_->setText(line.empty() ? QString() : QString::number(GetAirportLenth(line.c_str())));
-    ilsFrequency_->setText(QString::fromStdString(Field(GetAirportIlsFreq, line)));
-    ilsIdent_->setText(QString::fromStdString(Field(GetAirportIlsId, line)));
+    ilsFrequency_->setText(qtplatform::ToQString(Field(GetAirportIlsFreq, line)));
+    ilsIdent_->setText(qtplatform::ToQString(Field(GetAirportIlsId, line)));
     ShowPosition(latitude_, Field(GetAirportLat, line));
     ShowPosition(longitude_, Field(GetAirportLong, line));
     Choose(country_, gathrel::AirportCountryOf(line));
@@ -104,12 +105,12 @@ int CGathrelAirport::FindIdent(const std::string& country, const std::string& id
 }
 
 void CGathrelAirport::CheckIlsFrequency() {
-    const std::string text = platform::Trimmed(ilsFrequency_->text().toStdString());
+    const std::string text = platform::Trimmed(qtplatform::FromQString(ilsFrequency_->text()));
     if (text.empty()) return;
     const auto typed = platform::ParseDouble(text);
     const gathrel::FrequencyCheck check = gathrel::CheckIlsFrequency(typed.value_or(0.0));
     if (!check.message.empty()) platform::MessageBox(check.message, {}, platform::MbIcon::Information);
-    ilsFrequency_->setText(QString::fromStdString(platform::Format("%.2f", check.value)));
+    ilsFrequency_->setText(qtplatform::ToQString(platform::Format("%.2f", check.value)));
 }
 
 }  // namespace gathrelapp

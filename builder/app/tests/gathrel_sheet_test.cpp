@@ -59,6 +59,19 @@ protected:
         return true;
     }
 
+    // Create Db without Load BGL over a navaid listing of two VORs of these countries, in
+    // this order, and an empty airport listing.
+    bool MergeVors(CGathrelSheet& sheet, const std::string& firstCountry, const std::string& secondCountry) {
+        env_.writeFile("drive_c/Quillet/Navaids.txt",
+                       firstCountry + " - Other VOR\nVOR\tOTH\t113.40\tN1*0.0'\tE1*0.0'\t0\n" + secondCountry +
+                           " - Merged VOR\nVOR\tMRG\t113.40\tN1*0.0'\tE1*0.0'\t0\n");
+        env_.writeFile("drive_c/Quillet/Airports.txt", "");
+        sheet.show();
+        Control<QCheckBox>(sheet, Files::kLoadBgl)->click();
+        Control<QPushButton>(sheet, Files::kCreateDb)->click();
+        return WaitWhileBusy(sheet);
+    }
+
     std::string DriveFile(const char* relative) const {
         return platform::testing::TempEnvironment::readFile(env_.driveC() / relative);
     }
@@ -200,15 +213,8 @@ TEST_F(GathrelSheetTest, AScanAfterAMergeReplacesItsLinesAndClosingKeepsTheScan)
 
 // The sorts show their last swap on the status line.
 TEST_F(GathrelSheetTest, AMergeIsSortedAndSavedWhenTheSheetCloses) {
-    env_.writeFile("drive_c/Quillet/Navaids.txt",
-                   "Sylvania - Other VOR\nVOR\tOTH\t113.40\tN1*0.0'\tE1*0.0'\t0\n"
-                   "Atlantis - Merged VOR\nVOR\tMRG\t113.40\tN1*0.0'\tE1*0.0'\t0\n");
-    env_.writeFile("drive_c/Quillet/Airports.txt", "");
     CGathrelSheet sheet("C:\\Quillet\\");
-    sheet.show();
-    Control<QCheckBox>(sheet, Files::kLoadBgl)->click();
-    Control<QPushButton>(sheet, Files::kCreateDb)->click();
-    ASSERT_TRUE(WaitWhileBusy(sheet));
+    ASSERT_TRUE(MergeVors(sheet, "Sylvania", "Atlantis"));
     EXPECT_EQ(Control<QLabel>(sheet, Files::kStatus)->text(), "Swap Atlantis - Sylvania");
     EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Navaids.nav"));
     Control<QPushButton>(sheet, qtplatform::kIdCancel)->click();
@@ -217,6 +223,13 @@ TEST_F(GathrelSheetTest, AMergeIsSortedAndSavedWhenTheSheetCloses) {
     EXPECT_EQ(database.LoadNavaidFile(), 0);
     ASSERT_EQ(database.navaidCount, 2);
     EXPECT_EQ(DriveFile("Quillet/Country.nav"), "2\r\nAtlantis\t1\r\nSylvania\t1\r\n");
+}
+
+// The status line shows the swapped keys' single-byte text as it stands.
+TEST_F(GathrelSheetTest, TheSwapStatusShowsAccentedCountries) {
+    CGathrelSheet sheet("C:\\Quillet\\");
+    ASSERT_TRUE(MergeVors(sheet, "\xD8rsta", "\xC9vora"));
+    EXPECT_EQ(Control<QLabel>(sheet, Files::kStatus)->text(), QString::fromLatin1("Swap \xC9vora - \xD8rsta"));
 }
 
 // Old databases that hold records: two airports (the first with two runways), two
