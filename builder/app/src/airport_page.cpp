@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "aerodrex/airport_getters.h"
-#include "gathrel/navaid_edit.h"
 #include "gathrel/record_search.h"
 #include "navdata/line_widths.h"
 #include "platform/message_box.h"
@@ -23,8 +22,6 @@ constexpr const char* kElevationHelp = "No limits\nMesured in feet";
 constexpr const char* kIlsHelp = "The range is ... and ....";
 constexpr const char* kOtherCountryQuestion =
     "%s was not found in %s,\nbut was found in %s.\nWould you like to see this ID";
-constexpr int kNameLength = 50;
-constexpr int kCityLength = 40;
 
 using Getter = void (*)(char*, const char*);
 
@@ -53,11 +50,17 @@ CGathrelAirport::CGathrelAirport(gathrel::BuilderDatabase& database)
       surface_(NewCombo(kSurface, "", {"Asphalt", "Concrete", "Grass"})),
       ilsFrequency_(NewEdit(kIlsFrequency, kIlsHelp)),
       ilsIdent_(NewEdit(kIlsIdent, "")) {
-    name_->setMaxLength(kNameLength);
-    city_->setMaxLength(kCityLength);
     AddPositionField(latitude_, latitudeHemisphere_, gathrel::Axis::Latitude);
     AddPositionField(longitude_, longitudeHemisphere_, gathrel::Axis::Longitude);
-    connect(ilsFrequency_, &QLineEdit::editingFinished, this, [this] { CheckIlsFrequency(); });
+    // The page changes no airport: its fields only show the record, and the country list
+    // alone stays open, as the searches look in the country chosen there.
+    for (QLineEdit* field :
+         {atis_, ident_, name_, city_, elevation_, latitude_, longitude_, length_, ilsFrequency_, ilsIdent_})
+        field->setReadOnly(true);
+    for (QWidget* control :
+         {static_cast<QWidget*>(latitudeHemisphere_), static_cast<QWidget*>(longitudeHemisphere_),
+          static_cast<QWidget*>(surface_), static_cast<QWidget*>(AddButton()), static_cast<QWidget*>(EditButton())})
+        control->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -102,15 +105,6 @@ int CGathrelAirport::FindIdent(const std::string& country, const std::string& id
         platform::Format(kOtherCountryQuestion, ident.c_str(), country.c_str(), match.otherCountry.c_str());
     const auto answer = platform::MessageBox(question, {}, platform::MbIcon::Question, platform::MbButtons::YesNo);
     return answer == platform::MbResult::Yes ? match.elsewhere : -1;
-}
-
-void CGathrelAirport::CheckIlsFrequency() {
-    const std::string text = platform::Trimmed(qtplatform::FromQString(ilsFrequency_->text()));
-    if (text.empty()) return;
-    const auto typed = platform::ParseDouble(text);
-    const gathrel::FrequencyCheck check = gathrel::CheckIlsFrequency(typed.value_or(0.0));
-    if (!check.message.empty()) platform::MessageBox(check.message, {}, platform::MbIcon::Information);
-    ilsFrequency_->setText(qtplatform::ToQString(platform::Format("%.2f", check.value)));
 }
 
 }  // namespace gathrelapp

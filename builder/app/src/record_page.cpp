@@ -114,7 +114,8 @@ bool RecordPage::eventFilter(QObject* watched, QEvent* event) {
         if (auto found = helpTexts_.find(watched); found != helpTexts_.end()) SetHelpText(found->second);
     } else if (event->type() == QEvent::FocusOut) {
         auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field != nullptr && positions_.count(field) != 0 && !field->text().trimmed().isEmpty()) {
+        if (field != nullptr && positions_.count(field) != 0 && !field->isReadOnly() &&
+            !field->text().trimmed().isEmpty()) {
             CheckPosition(field);
         }
     }

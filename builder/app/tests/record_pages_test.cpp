@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -172,22 +173,33 @@ TEST_F(RecordPagesTest, AnEmptyListShowsEmptyFieldsAndNoNavigation) {
     EXPECT_FALSE(Control<QPushButton>(RecordPage::kPrevious)->isEnabled());
 }
 
-TEST_F(RecordPagesTest, TheIlsFrequencyKeepsTheIlsBand) {
+// The airport page changes no record: what is typed there would go nowhere.
+TEST_F(RecordPagesTest, TheAirportPageTakesNoTypedEdits) {
     Open(sheet_->AirportPage());
-    Type(Airport::kIlsFrequency, "110.32");
-    EXPECT_EQ(Text(Airport::kIlsFrequency), "110.30");
+    for (int id : {Airport::kIdent, Airport::kName, Airport::kCity, Airport::kElevation, Airport::kLatitude,
+                   Airport::kLongitude, Airport::kAtis, Airport::kLength, Airport::kIlsFrequency, Airport::kIlsIdent}) {
+        SCOPED_TRACE(id);
+        QLineEdit* field = Control<QLineEdit>(id);
+        const QString shown = field->text();
+        field->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+        QApplication::sendEvent(field, &key);
+        EXPECT_EQ(field->text(), shown);
+    }
+    for (int id : {Airport::kLatitudeHemisphere, Airport::kLongitudeHemisphere, Airport::kSurface})
+        EXPECT_FALSE(Control<QComboBox>(id)->isEnabled()) << id;
+    EXPECT_FALSE(Control<QPushButton>(RecordPage::kAdd)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(RecordPage::kEdit)->isEnabled());
+    EXPECT_TRUE(Control<QComboBox>(Airport::kCountry)->isEnabled());  // the searches' country
     EXPECT_TRUE(boxes_.texts().empty());
-    Type(Airport::kIlsFrequency, "200");
-    EXPECT_EQ(Text(Airport::kIlsFrequency), "108.10");
-    ASSERT_EQ(boxes_.texts().size(), 1u);
 }
 
 TEST_F(RecordPagesTest, APositionIsRewrittenAsAngleTextOrRefused) {
-    Open(sheet_->AirportPage());
-    Type(Airport::kLatitude, "47*30.50'");
-    EXPECT_EQ(Text(Airport::kLatitude), "047* 30'50.00");
-    Type(Airport::kLongitude, "122.5");
-    EXPECT_EQ(Text(Airport::kLongitude), "");
+    Open(sheet_->NavaidsPage());
+    Type(Navaids::kLatitude, "47*30.50'");
+    EXPECT_EQ(Text(Navaids::kLatitude), "047* 30'50.00");
+    Type(Navaids::kLongitude, "122.5");
+    EXPECT_EQ(Text(Navaids::kLongitude), "");
     EXPECT_EQ(boxes_.texts(), std::vector<std::string>{"Invalid Longitude FormatMust be xx*xx.xx'"});
 }
 
