@@ -92,6 +92,42 @@ TEST_F(SceneryReaderTest, KnownNavaidIsNotAddedAgain) {
     EXPECT_EQ(navaids_.size(), 7u);
 }
 
+// Type, frequency and ident make a repeat only where the position agrees too (within a
+// mile): beacons that share them far apart are all kept.
+TEST_F(SceneryReaderTest, ANavaidRepeatsOnlyWhereItStands) {
+    struct Case {
+        const char* name;
+        double latitude, longitude;  // of the second "ST" 340, the first standing at 41, 28.8
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same place", 41.0, 28.8, false},
+        {"half a mile north", 41.0 + 0.5 / 60, 28.8, false},
+        {"a mile and a half north", 41.0 + 1.5 / 60, 28.8, true},
+        {"another continent", -25.24, -57.52, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneryContent content;
+        content.ndbs = {{"ST", "ATATURK", 340.0, 41.0, 28.8, 50.0},
+                        {"ST", "ASUNCION", 340.0, c.latitude, c.longitude, 100.0}};
+        knownNavaids_.clear();
+        Read(WriteSceneryFile(content, Compression::Plain));
+        EXPECT_EQ(navaids_.size(), c.kept ? 2u : 1u);
+        // The same against the lines of an earlier file.
+        knownNavaids_ = {navaids_[0]};
+        content.ndbs.erase(content.ndbs.begin());
+        Read(WriteSceneryFile(content, Compression::Plain));
+        EXPECT_EQ(navaids_.size(), c.kept ? 1u : 0u);
+    }
+    // Near the date line the short way round counts.
+    SceneryContent dateLine;
+    dateLine.ndbs = {{"DL", "EAST", 300.0, -16.0, 179.995, 0.0}, {"DL", "WEST", 300.0, -16.0, -179.995, 0.0}};
+    knownNavaids_.clear();
+    Read(WriteSceneryFile(dateLine, Compression::Plain));
+    EXPECT_EQ(navaids_.size(), 1u);
+}
+
 // As the builder scans: the known lines grow from file to file and are emptied
 // between scans; each reading skips exactly the lines known at that time.
 TEST_F(SceneryReaderTest, KnownLinesFollowTheBuildersScans) {
