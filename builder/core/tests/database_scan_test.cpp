@@ -199,6 +199,17 @@ TEST_F(ScanTest, FilesReadAheadGiveWhatReadingThemOneByOneGives) {
 }
 
 // A long list: a country met only once, wherever it stands, is found, and each once.
+// The corrections log keeps one copy of each record however often the scenery is scanned.
+TEST_F(ScanTest, AScanAgainAddsNothingToTheCorrectionsLog) {
+    world_ = WorldWithLoggedRunways(30);
+    Install(fsinstall::SimulatorVersion::Fs2000, "C:\\FS2000\\", 10);
+    ASSERT_EQ(RunBglScan(Request("C:\\FS2000\\"), progress_).outcome, ScanOutcome::Written);
+    const std::string log = DriveFile("QuilletCorrect.nav");
+    EXPECT_NE(log.find("id="), std::string::npos);
+    ASSERT_EQ(RunBglScan(Request("C:\\FS2000\\"), progress_).outcome, ScanOutcome::Written);
+    EXPECT_EQ(DriveFile("QuilletCorrect.nav"), log);
+}
+
 TEST(CountryGatheringTest, LongListsFindEveryCountryOnce) {
     constexpr int kLines = 70000;
     std::vector<std::string> lines;

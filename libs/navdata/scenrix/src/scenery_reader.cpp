@@ -201,7 +201,8 @@ bool ReportFile(SceneryFileRead& file, SceneryLogWriter* logs) {
     SceneryFileRead::Contents& contents = *file.contents();
     // The logs go before the message.
     if (logs == nullptr) {
-        contents.logs.Write();
+        detail::HeldLogRecords held;  // the logs' files read again for each file
+        contents.logs.Write(held);
     } else {
         logs->queue().Add(std::move(contents.logs));
         if (contents.message != Message::None) logs->queue().writer.WaitUntilDone();

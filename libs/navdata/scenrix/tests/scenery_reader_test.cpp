@@ -219,6 +219,25 @@ TEST_F(SceneryReaderTest, UnmatchedRunwayStartIsLogged) {
     EXPECT_EQ(airports_[1].substr(195, 5), "200.0");
 }
 
+// Reading the same scenery again adds nothing to the logs; what they held stays.
+TEST_F(SceneryReaderTest, TheLogsTakeOnlyRecordsTheyDoNotHold) {
+    SceneryContent content = fsinstall::SampleWorld();
+    content.airports.erase(content.airports.begin());
+    content.airports[0].runways[1].start = fsinstall::RunwayEnd{-27.40, 151.74, 200.0};
+    const std::string earlier = "id=EGLL\r\nrn=L9\r\nlat=51.477500\r\nlon=0.461389\r\n";
+    env_.writeFile("drive_c/QuilletCorrect.nav", earlier);
+    const std::vector<std::uint8_t> file = WriteSceneryFile(content, Compression::Plain);
+    Read(file);
+    const std::string corrections = ReadLog("QuilletCorrect.nav");
+    const std::string invalid = ReadLog("Invalid.txt");
+    EXPECT_EQ(corrections.substr(0, earlier.size() + 9), earlier + "id=YBOK\r\n");
+    EXPECT_EQ(invalid, "YBOK , 05/23,      200.000000\r\n");
+    Read(file);
+    Read(file);
+    EXPECT_EQ(ReadLog("QuilletCorrect.nav"), corrections);
+    EXPECT_EQ(ReadLog("Invalid.txt"), invalid);
+}
+
 TEST_F(SceneryReaderTest, UnreadableFilesAreReported) {
     std::vector<std::uint8_t> wrongSize = WriteSceneryFile(Navaids(), Compression::Compressed);
     wrongSize[168 + 4] += 1;  // stored inflated size
