@@ -283,7 +283,9 @@ void CGathrelFiles::TakeResult() {
 // Asked while the job is still busy, so that nothing else starts meanwhile; the close
 // box may drop the scan while the question is open.
 void CGathrelFiles::WriteOrKeepScan() {
-    const std::string question = gathrel::ReplaceQuestion(heldBeforeScan_, gathrel::CountsOf(scanReport_->result));
+    const gathrel::ScanResult& scan = scanReport_->result;
+    const std::string question = gathrel::ReplaceQuestion(
+        heldBeforeScan_, gathrel::CountsOf(scan), gathrel::UnreadFilesNotice(scan.endedEarly, scan.heldNothing));
     const bool replace =
         question.empty() || platform::MessageBox(question, {}, platform::MbIcon::Question, platform::MbButtons::YesNo,
                                                  1) == platform::MbResult::Yes;

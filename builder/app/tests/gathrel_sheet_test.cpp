@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -287,6 +288,31 @@ TEST_F(GathrelSheetTest, CreateDbAsksBeforeReplacingDatabasesThatHoldRecords) {
                                                countries.size()}));
         }
     }
+}
+
+// Scenery files cut short or empty are named in the question before anything is written.
+TEST_F(GathrelSheetTest, CreateDbNamesTheSceneryFilesItCouldNotReadWhole) {
+    Install();
+    const auto scenery = env_.driveC() / "FS2000" / "Scenery" / "World" / "scenery";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(scenery)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    const std::filesystem::path cut = files.front();
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    env_.writeFile("drive_c/FS2000/Scenery/World/scenery/EMPTY.bgl", "");
+    platform::MessageBoxRecorder boxes({platform::MbResult::No});
+    CGathrelSheet sheet("C:\\Quillet\\");
+    sheet.show();
+    Control<QPushButton>(sheet, Files::kCreateDb)->click();
+    ASSERT_TRUE(WaitWhileBusy(sheet));
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0],
+              "1 scenery file ended early; what stood before its end was read:\n"
+              "C:\\FS2000\\Scenery\\World\\scenery\\" +
+                  cut.filename().string() +
+                  "\n1 scenery file held nothing:\nC:\\FS2000\\Scenery\\World\\scenery\\EMPTY.bgl\n\n"
+                  "Write the databases?");
+    EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Airport.nav"));
 }
 
 // OK after a scan writes its lines with bare count lines and makes the two listings, so a

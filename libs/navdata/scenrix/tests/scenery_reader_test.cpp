@@ -2,10 +2,14 @@
 // tests, the two logs and the messages.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fsinstall/sample_world.h"
 #include "fsinstall/scenery_writer.h"
 #include "navdata/angle_text.h"
+#include "scenery_bytes.h"
 #include "scenery_test_support.h"
+#include "scenrix/scenery_layout.h"
 
 namespace scenrix::testing {
 namespace {
@@ -126,6 +130,52 @@ TEST_F(SceneryReaderTest, ANavaidRepeatsOnlyWhereItStands) {
     knownNavaids_.clear();
     Read(WriteSceneryFile(dateLine, Compression::Plain));
     EXPECT_EQ(navaids_.size(), 1u);
+}
+
+// Where the blocks of a file's facility section begin.
+std::set<std::size_t> FacilityBlockStarts(const std::vector<std::uint8_t>& file) {
+    namespace layout = scenrix::scenery;
+    const detail::SceneryBytes data(file.data(), file.size());
+    std::set<std::size_t> starts;
+    for (std::size_t block = data.U32(layout::kFacilitySectionField);
+         data.Holds(block, layout::kFacilityBlockHeaderLength) && data.U16(block) == layout::kFacilityBlockMark;
+         block += data.U32(block + layout::kFacilityBlockLengthField) + layout::kFacilityBlockExtra)
+        starts.insert(block);
+    return starts;
+}
+
+// A file cut short says so wherever the cut lost records, but where it falls between two
+// blocks of the last section, which leaves no trace; an empty one says it held nothing.
+TEST_F(SceneryReaderTest, AFileCutShortSaysSo) {
+    for (const Compression compression : {Compression::Plain, Compression::Compressed}) {
+        const std::vector<std::uint8_t> whole = WriteSceneryFile(fsinstall::SampleWorld(), compression);
+        env_.writeFile("drive_c/whole.bgl", std::string(whole.begin(), whole.end()));
+        EXPECT_EQ(SceneryFileRead("C:\\whole.bgl").Shortfall(), SceneryShortfall::None);
+    }
+    const std::vector<std::uint8_t> whole = WriteSceneryFile(fsinstall::SampleWorld(), Compression::Plain);
+    // The lines read of the file's first length bytes, and whether it said it ended early.
+    const auto readCut = [&](std::size_t length, bool& said) {
+        env_.writeFile("drive_c/cut.bgl", std::string(whole.begin(), whole.begin() + length));
+        SceneryFileRead file("C:\\cut.bgl");
+        said = file.Shortfall() == SceneryShortfall::EndedEarly;
+        ils_.clear();
+        AddSceneryFile(file, ils_, navaids_, airports_, knownNavaids_, knownAirports_);
+        return navaids_.size() + airports_.size() + ils_.size();
+    };
+    bool said = false;
+    const std::size_t wholeLines = readCut(whole.size(), said);
+    const std::set<std::size_t> blockStarts = FacilityBlockStarts(whole);
+    ASSERT_GT(blockStarts.size(), 1u);
+    std::vector<std::size_t> unnoticed;
+    // Every third length: each record and block is cut in several places.
+    for (std::size_t length = 1; length < whole.size(); length += 3) {
+        const bool lost = readCut(length, said) < wholeLines;
+        if (lost && !said && blockStarts.count(length) == 0) unnoticed.push_back(length);
+    }
+    EXPECT_EQ(unnoticed, std::vector<std::size_t>{});
+    env_.writeFile("drive_c/empty.bgl", "");
+    EXPECT_EQ(SceneryFileRead("C:\\empty.bgl").Shortfall(), SceneryShortfall::Empty);
+    EXPECT_TRUE(boxes_.texts().empty());
 }
 
 // As the builder scans: the known lines grow from file to file and are emptied
