@@ -164,10 +164,16 @@ TEST_F(GathrelSheetTest, TheCloseBoxStopsTheWorkerAndWaitsForIt) {
         while (!progress.StopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stopped = true;
     });
+    boxes_.clear();
     sheet.close();
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(sheet.Job().Busy());
     EXPECT_FALSE(sheet.isVisible());
+    const auto shown = boxes_.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "The System is Sorting the Counties,\nPlease Wait");
+    EXPECT_EQ(shown[0].caption, "Sorting data");
+    EXPECT_EQ(shown[0].icon, platform::MbIcon::Exclamation);
 }
 
 TEST_F(GathrelSheetTest, AScanThatFindsNothingKeepsTheDatabasesAndSaysSo) {
@@ -313,6 +319,25 @@ TEST_F(GathrelSheetTest, CreateDbNamesTheSceneryFilesItCouldNotReadWhole) {
                   "\n1 scenery file held nothing:\nC:\\FS2000\\Scenery\\World\\scenery\\EMPTY.bgl\n\n"
                   "Write the databases?");
     EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Airport.nav"));
+}
+
+// The close box during a scan says the builder is busy and leaves the databases as
+// they were.
+TEST_F(GathrelSheetTest, TheCloseBoxDuringAScanKeepsTheDatabases) {
+    Install();
+    WriteOldDatabases(env_);
+    const char* const files[] = {"Quillet/Airport.nav", "Quillet/Navaids.nav", "Quillet/Country.nav"};
+    std::map<std::string, std::string> before;
+    for (const char* file : files) before[file] = DriveFile(file);
+    CGathrelSheet sheet("C:\\Quillet\\");
+    sheet.show();
+    boxes_.clear();
+    Control<QPushButton>(sheet, Files::kCreateDb)->click();
+    sheet.close();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(boxes_.texts(), std::vector<std::string>{"The System is Sorting the Counties,\nPlease Wait"});
+    for (const char* file : files) EXPECT_EQ(DriveFile(file), before[file]) << file;
+    EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Ils.nav"));
 }
 
 // OK after a scan writes its lines with bare count lines and makes the two listings, so a
