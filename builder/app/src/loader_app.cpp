@@ -34,6 +34,9 @@ int CLoaderApp::Run() {
     const std::string baseDirectory = BaseDirectory();
     const BaseDirectoryClaim claim(baseDirectory);
     if (!claim.Held()) return BringHolderToFront(baseDirectory, kHolderWindowWaitMs) ? 0 : kRefusedExit;
+    // No other builder saves here now: a record of a save is one that was cut short.
+    const std::string mixed = gathrel::SettleSaveRecord(gathrel::DatabasePathsIn(baseDirectory));
+    if (!mixed.empty()) platform::MessageBox(mixed, {}, platform::MbIcon::Exclamation);
     CGathrelSheet sheet(baseDirectory);
     // Reachable by the planner, whose WM_CLOSE closes it as its close box would, and by
     // a later start on the same base directory, which brings it to the front.
