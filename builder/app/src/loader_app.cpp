@@ -33,7 +33,7 @@ int CLoaderApp::Run() {
     platform::SetProgramTitle("Gathrel");
     const std::string baseDirectory = BaseDirectory();
     const BaseDirectoryClaim claim(baseDirectory);
-    if (!claim.Held()) return BringHolderToFront(baseDirectory, kHolderWindowWaitMs) ? 0 : kRefusedExit;
+    if (claim.HeldElsewhere()) return BringHolderToFront(baseDirectory, kHolderWindowWaitMs) ? 0 : kRefusedExit;
     // No other builder saves here now: a record of a save is one that was cut short.
     const std::string mixed = gathrel::SettleSaveRecord(gathrel::DatabasePathsIn(baseDirectory));
     if (!mixed.empty()) platform::MessageBox(mixed, {}, platform::MbIcon::Exclamation);

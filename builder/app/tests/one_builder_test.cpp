@@ -83,7 +83,7 @@ TEST_F(OneBuilderTest, BuildersOfOtherFoldersRunAndAGoneHolderFreesItsFolder) {
     UseBaseDirectory(kBase);
     ASSERT_TRUE(first_.Start(kProgram, {}, {}, platform::ShowMode::Hidden));
     ASSERT_TRUE(WaitUntil([] { return platform::FindWindow(BuilderWindowClass(kBase)) != 0; }));
-    EXPECT_FALSE(BaseDirectoryClaim(kBase).Held());
+    EXPECT_TRUE(BaseDirectoryClaim(kBase).HeldElsewhere());
 
     UseBaseDirectory("D:\\Other\\");
     ASSERT_TRUE(second_.Start(kProgram, {}, {}, platform::ShowMode::Hidden));

@@ -21,6 +21,9 @@ public:
     explicit BaseDirectoryClaim(const std::string& baseDirectory);
 
     bool Held() const { return lock_.locked(); }
+    // Another builder holds it. (A claim that could not be set up, the windows folder
+    // being unusable, is neither: the builder runs as it would without claims.)
+    bool HeldElsewhere() const { return lock_.ready() && !lock_.locked(); }
 
 private:
     platform::NamedMutexLock lock_;
