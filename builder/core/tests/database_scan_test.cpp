@@ -301,6 +301,16 @@ TEST_F(KeptDatabasesTest, AScanThatFindsNoSceneryKeepsThemAndSaysSo) {
     EXPECT_EQ(progress_.Percent(), 0);  // no byte to read, no division by it
 }
 
+TEST_F(KeptDatabasesTest, AScanOfEmptySceneryNamesItsFiles) {
+    env_.writeFile("drive_c/FS2000/Scenery/empty.bgl", "");
+    const ScanReport report = RunBglScan(Request("C:\\FS2000"), progress_);
+    EXPECT_EQ(report.outcome, ScanOutcome::NothingFound);
+    EXPECT_EQ(ScanOutcomeMessage(report),
+              "1 scenery file held nothing:\nC:\\FS2000\\Scenery\\empty.bgl\n"
+              "No airport or navaid was found in the scenery files ('*.bgl').\nThe databases were left as they were.");
+    ExpectOldFilesKept();
+}
+
 TEST_F(KeptDatabasesTest, AStoppedScanWritesNothing) {
     Install(fsinstall::SimulatorVersion::Fs2000, "C:\\FS2000");
     progress_.RequestStop();
