@@ -59,7 +59,9 @@ TEST(NamedMutexTest, AnotherProcessWaitsItsBoundThenTakesWhatAKilledHolderLeft) 
     ChildHolder holder("link");
     ASSERT_TRUE(holder.holding());
     const auto start = Clock::now();
-    EXPECT_FALSE(NamedMutexLock("link", 300).locked());
+    const NamedMutexLock waited("link", 300);
+    EXPECT_FALSE(waited.locked());
+    EXPECT_TRUE(waited.ready());  // set up, and held by the child
     EXPECT_GE(MillisecondsSince(start), 290);
     EXPECT_TRUE(NamedMutexLock("other", 0).locked());
     holder.Kill();

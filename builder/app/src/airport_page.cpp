@@ -3,13 +3,13 @@
 #include <QVBoxLayout>
 
 #include "aerodrex/airport_getters.h"
-#include "gathrel/navaid_edit.h"
 #include "gathrel/record_search.h"
 #include "navdata/line_widths.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
 #include "qtplatform/static_text.h"
+#include "qtplatform/text.h"
 
 namespace gathrelapp {
 
@@ -22,8 +22,6 @@ constexpr const char* kElevationHelp = "No limits\nMesured in feet";
 constexpr const char* kIlsHelp = "The range is ... and ....";
 constexpr const char* kOtherCountryQuestion =
     "%s was not found in %s,\nbut was found in %s.\nWould you like to see this ID";
-constexpr int kNameLength = 50;
-constexpr int kCityLength = 40;
 
 using Getter = void (*)(char*, const char*);
 
@@ -52,11 +50,17 @@ CGathrelAirport::CGathrelAirport(gathrel::BuilderDatabase& database)
       surface_(NewCombo(kSurface, "", {"Asphalt", "Concrete", "Grass"})),
       ilsFrequency_(NewEdit(kIlsFrequency, kIlsHelp)),
       ilsIdent_(NewEdit(kIlsIdent, "")) {
-    name_->setMaxLength(kNameLength);
-    city_->setMaxLength(kCityLength);
     AddPositionField(latitude_, latitudeHemisphere_, gathrel::Axis::Latitude);
     AddPositionField(longitude_, longitudeHemisphere_, gathrel::Axis::Longitude);
-    connect(ilsFrequency_, &QLineEdit::editingFinished, this, [this] { CheckIlsFrequency(); });
+    // The page changes no airport: its fields only show the record, and the country list
+    // alone stays open, as the searches look in the country chosen there.
+    for (QLineEdit* field :
+         {atis_, ident_, name_, city_, elevation_, latitude_, longitude_, length_, ilsFrequency_, ilsIdent_})
+        field->setReadOnly(true);
+    for (QWidget* control :
+         {static_cast<QWidget*>(latitudeHemisphere_), static_cast<QWidget*>(longitudeHemisphere_),
+          static_cast<QWidget*>(surface_), static_cast<QWidget*>(AddButton()), static_cast<QWidget*>(EditButton())})
+        control->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
@@ -80,14 +84,14 @@ CGathrelAirport::CGathrelAirport(gathrel::BuilderDatabase& database)
 void CGathrelAirport::ShowLine(const std::string& text) {
     // The getters want the line without its line feed.
     const std::string line = text.substr(0, navdata::kAirportLineWidth);
-    atis_->setText(QString::fromStdString(Field(GetAirportAtisFreq, line)));
-    ident_->setText(QString::fromStdString(Field(GetAirportID, line)));
-    name_->setText(QString::fromStdString(Field(GetAirportName, line)));
-    city_->setText(QString::fromStdString(Field(GetAirportCity, line)));
+    atis_->setText(qtplatform::ToQString(Field(GetAirportAtisFreq, line)));
+    ident_->setText(qtplatform::ToQString(Field(GetAirportID, line)));
+    name_->setText(qtplatform::ToQString(Field(GetAirportName, line)));
+    city_->setText(qtplatform::ToQString(Field(GetAirportCity, line)));
     elevation_->setText(line.empty() ? QString() : QString::number(platform::LeadingInt(Field(GetAirportElev, line))));
     length_->setText(line.empty() ? QString() : QString::number(GetAirportLenth(line.c_str())));
-    ilsFrequency_->setText(QString::fromStdString(Field(GetAirportIlsFreq, line)));
-    ilsIdent_->setText(QString::fromStdString(Field(GetAirportIlsId, line)));
+    ilsFrequency_->setText(qtplatform::ToQString(Field(GetAirportIlsFreq, line)));
+    ilsIdent_->setText(qtplatform::ToQString(Field(GetAirportIlsId, line)));
     ShowPosition(latitude_, Field(GetAirportLat, line));
     ShowPosition(longitude_, Field(GetAirportLong, line));
     Choose(country_, gathrel::AirportCountryOf(line));
@@ -101,15 +105,6 @@ int CGathrelAirport::FindIdent(const std::string& country, const std::string& id
         platform::Format(kOtherCountryQuestion, ident.c_str(), country.c_str(), match.otherCountry.c_str());
     const auto answer = platform::MessageBox(question, {}, platform::MbIcon::Question, platform::MbButtons::YesNo);
     return answer == platform::MbResult::Yes ? match.elsewhere : -1;
-}
-
-void CGathrelAirport::CheckIlsFrequency() {
-    const std::string text = platform::Trimmed(ilsFrequency_->text().toStdString());
-    if (text.empty()) return;
-    const auto typed = platform::ParseDouble(text);
-    const gathrel::FrequencyCheck check = gathrel::CheckIlsFrequency(typed.value_or(0.0));
-    if (!check.message.empty()) platform::MessageBox(check.message, {}, platform::MbIcon::Information);
-    ilsFrequency_->setText(QString::fromStdString(platform::Format("%.2f", check.value)));
 }
 
 }  // namespace gathrelapp

@@ -14,6 +14,7 @@
 #include "platform/text.h"
 #include "qtplatform/control_ids.h"
 #include "qtplatform/static_text.h"
+#include "qtplatform/text.h"
 
 namespace gathrelapp {
 
@@ -47,17 +48,17 @@ constexpr const char* kCdHelp =
     "the drive.";
 
 QString Counter(const char* label, std::size_t count) {
-    return QString::fromStdString(platform::Format("%s:%06zu", label, count));
+    return qtplatform::ToQString(platform::Format("%s:%06zu", label, count));
 }
 
 // Offered on the page, without an action.
 QPushButton* DisabledButton(const char* caption, int id) {
-    auto* button = qtplatform::WithId(new QPushButton(QString::fromUtf8(caption)), id);
+    auto* button = qtplatform::WithId(new QPushButton(qtplatform::ToQString(caption)), id);
     button->setEnabled(false);
     return button;
 }
 
-QString PercentText(int percent) { return QString::fromStdString(platform::Format("%3d%%", percent)); }
+QString PercentText(int percent) { return qtplatform::ToQString(platform::Format("%3d%%", percent)); }
 
 }  // namespace
 
@@ -146,7 +147,7 @@ bool CGathrelFiles::OnInitDialog() {
     ShowProgress(false);
     FindSimulators();
     cdAndHardDisk_->setChecked(true);
-    createFilesIn_->setText(QString::fromStdString(baseDirectory_));
+    createFilesIn_->setText(qtplatform::ToQString(baseDirectory_));
     loadBgl_->SetHelp(kLoadBglHelp, help_);
     createDb_->SetHelp(kCreateDbHelp, help_);
     loadOneBgl_->SetHelp(kLoadOneBglHelp, help_);
@@ -247,8 +248,8 @@ void CGathrelFiles::OnTick() {
     airportCount_->setText(Counter("Airp", progress.Airports()));
     progress_->setValue(std::min(progress.Percent(), 100));
     percent_->setText(PercentText(progress.Percent()));
-    help_->setText(QString::fromStdString(progress.Status()));
-    status_->setText(QString::fromStdString(progress.StatusLine()));
+    help_->setText(qtplatform::ToQString(progress.Status()));
+    status_->setText(qtplatform::ToQString(progress.StatusLine()));
     if (done) TakeResult();
 }
 
@@ -282,7 +283,9 @@ void CGathrelFiles::TakeResult() {
 // Asked while the job is still busy, so that nothing else starts meanwhile; the close
 // box may drop the scan while the question is open.
 void CGathrelFiles::WriteOrKeepScan() {
-    const std::string question = gathrel::ReplaceQuestion(heldBeforeScan_, gathrel::CountsOf(scanReport_->result));
+    const gathrel::ScanResult& scan = scanReport_->result;
+    const std::string question = gathrel::ReplaceQuestion(
+        heldBeforeScan_, gathrel::CountsOf(scan), gathrel::UnreadFilesNotice(scan.endedEarly, scan.heldNothing));
     const bool replace =
         question.empty() || platform::MessageBox(question, {}, platform::MbIcon::Question, platform::MbButtons::YesNo,
                                                  1) == platform::MbResult::Yes;

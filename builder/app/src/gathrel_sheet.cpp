@@ -42,8 +42,13 @@ void CGathrelSheet::OnCancel() {
 }
 
 // A scan stopped here writes nothing and a merge's results are dropped, so no file is
-// left half written; what was unsaved before is saved once.
+// left half written; what was unsaved before is saved once. The worker is asked to stop
+// before the notice, so that it stops while the notice is read.
 void CGathrelSheet::OnClose() {
+    if (job_.Busy()) {
+        job_.Progress().RequestStop();
+        platform::MessageBox(kBusyMessage, kBusyCaption, platform::MbIcon::Exclamation);
+    }
     job_.Stop();
     files_.DropWork();
     SaveNavFiles();

@@ -1,5 +1,6 @@
 #include "gathrelapp/loader_app.h"
 
+#include "gathrelapp/base_directory_claim.h"
 #include "gathrelapp/gathrel_sheet.h"
 #include "platform/message_box.h"
 #include "platform/settings_store.h"
@@ -15,6 +16,10 @@ const platform::Profile& Settings() {
 }
 
 constexpr const char* kSection = "FILES";
+// A builder that holds the base directory registers its window once its databases are
+// loaded.
+constexpr int kHolderWindowWaitMs = 10000;
+constexpr int kRefusedExit = 1;
 
 }  // namespace
 
@@ -26,9 +31,16 @@ std::string CLoaderApp::BaseDirectory() {
 
 int CLoaderApp::Run() {
     platform::SetProgramTitle("Gathrel");
-    CGathrelSheet sheet(BaseDirectory());
-    // Reachable by the planner, whose WM_CLOSE closes it as its close box would.
-    qtplatform::RegisterMainWindow(&sheet, kMainWindowClass);
+    const std::string baseDirectory = BaseDirectory();
+    const BaseDirectoryClaim claim(baseDirectory);
+    if (claim.HeldElsewhere()) return BringHolderToFront(baseDirectory, kHolderWindowWaitMs) ? 0 : kRefusedExit;
+    // No other builder saves here now: a record of a save is one that was cut short.
+    const std::string mixed = gathrel::SettleSaveRecord(gathrel::DatabasePathsIn(baseDirectory));
+    if (!mixed.empty()) platform::MessageBox(mixed, {}, platform::MbIcon::Exclamation);
+    CGathrelSheet sheet(baseDirectory);
+    // Reachable by the planner, whose WM_CLOSE closes it as its close box would, and by
+    // a later start on the same base directory, which brings it to the front.
+    qtplatform::RegisterMainWindow(&sheet, BuilderWindowClass(baseDirectory));
     sheet.exec();
     Settings().WriteString(kSection, "Airport", sheet.Paths().airport);
     Settings().WriteString(kSection, "Navaids", sheet.Paths().navaids);

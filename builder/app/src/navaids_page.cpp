@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
+#include "qtplatform/text.h"
 
 namespace gathrelapp {
 
@@ -91,10 +92,10 @@ void CGathrelNavAids::ShowLine(const std::string& text) {
     if (const auto kind = gathrel::KindOfTypeWord(Field(GetNavaidsType, line))) {
         type_->setCurrentIndex(static_cast<int>(*kind));
     }
-    ident_->setText(QString::fromStdString(Field(GetNavaidsID, line)));
+    ident_->setText(qtplatform::ToQString(Field(GetNavaidsID, line)));
     const double frequency = platform::LeadingDouble(Field(GetNavaidsFreq, line));
     frequency_->setText(line.empty() ? QString(kStartFrequency)
-                                     : QString::fromStdString(gathrel::FrequencyText(Kind(), frequency)));
+                                     : qtplatform::ToQString(gathrel::FrequencyText(Kind(), frequency)));
     elevation_->setText(line.empty() ? QString() : QString::number(platform::LeadingInt(Field(GetNavaidsElev, line))));
     ShowPosition(latitude_, Field(GetNavaidsLat, line));
     ShowPosition(longitude_, Field(GetNavaidsLon, line));
@@ -118,17 +119,17 @@ int CGathrelNavAids::FindIdent(const std::string& country, const std::string& id
 }
 
 void CGathrelNavAids::CheckFrequency() {
-    const std::string text = platform::Trimmed(frequency_->text().toStdString());
+    const std::string text = platform::Trimmed(qtplatform::FromQString(frequency_->text()));
     if (text.empty()) return;
     const gathrel::FrequencyCheck check =
         gathrel::CheckNavaidFrequency(Kind(), platform::ParseDouble(text).value_or(0.0));
     if (!check.message.empty()) platform::MessageBox(check.message, {}, platform::MbIcon::Information);
-    frequency_->setText(QString::fromStdString(gathrel::FrequencyText(Kind(), check.value)));
+    frequency_->setText(qtplatform::ToQString(gathrel::FrequencyText(Kind(), check.value)));
 }
 
 std::optional<gathrel::EditedNavaid> CGathrelNavAids::FieldsNavaid() {
     gathrel::EditedNavaid navaid;
-    navaid.ident = platform::Trimmed(ident_->text().toStdString());
+    navaid.ident = platform::Trimmed(qtplatform::FromQString(ident_->text()));
     if (navaid.ident.empty()) {
         Refuse(kEnterIdent);
         return std::nullopt;
@@ -144,7 +145,7 @@ std::optional<gathrel::EditedNavaid> CGathrelNavAids::FieldsNavaid() {
         return std::nullopt;
     }
     CheckFrequency();
-    const auto frequency = platform::ParseDouble(platform::Trimmed(frequency_->text().toStdString()));
+    const auto frequency = platform::ParseDouble(platform::Trimmed(qtplatform::FromQString(frequency_->text())));
     if (!frequency) {
         Refuse(kEnterFrequency);
         return std::nullopt;
@@ -154,7 +155,7 @@ std::optional<gathrel::EditedNavaid> CGathrelNavAids::FieldsNavaid() {
     navaid.frequency = *frequency;
     navaid.latitude = *latitude;
     navaid.longitude = *longitude;
-    navaid.elevationFeet = platform::LeadingInt(elevation_->text().toStdString());
+    navaid.elevationFeet = platform::LeadingInt(qtplatform::FromQString(elevation_->text()));
     return navaid;
 }
 
@@ -179,7 +180,12 @@ void CGathrelNavAids::OnEdit() {
 
 void CGathrelNavAids::Store(int index, gathrel::EditedNavaid navaid) {
     std::vector<std::string>& lines = database_.navaidLines;
-    if (index >= 0) navaid.name = Field(GetNavaidsName, lines[index].substr(0, navdata::kNavaidLineWidth));
+    // The page shows neither the name nor (while a record is shown) a country to change:
+    // a changed record keeps its own, which the country list may not hold.
+    if (index >= 0) {
+        navaid.name = Field(GetNavaidsName, lines[index].substr(0, navdata::kNavaidLineWidth));
+        navaid.country = gathrel::NavaidCountryOf(lines[index]);
+    }
     std::string line = gathrel::ComposeEditedNavaidLine(navaid);
     if (index >= 0) {
         lines[index] = std::move(line);

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "qtplatform/control_ids.h"
 #include "qtplatform/static_text.h"
+#include "qtplatform/text.h"
 
 namespace gathrelapp {
 
@@ -22,7 +23,9 @@ constexpr const char* kEastWest[] = {"East", "West"};
 
 }  // namespace
 
-std::string ChosenText(const QComboBox* combo) { return platform::Trimmed(combo->currentText().toStdString()); }
+std::string ChosenText(const QComboBox* combo) {
+    return platform::Trimmed(qtplatform::FromQString(combo->currentText()));
+}
 
 RecordPage::RecordPage(std::string caption, gathrel::BuilderDatabase& database, int helpId)
     : PropertyPage(std::move(caption)),
@@ -79,7 +82,7 @@ QLineEdit* RecordPage::NewEdit(int id, const std::string& help) {
 
 QComboBox* RecordPage::NewCombo(int id, const std::string& help, const std::vector<std::string>& entries) {
     auto* combo = qtplatform::WithId(new QComboBox, id);
-    for (const std::string& entry : entries) combo->addItem(QString::fromStdString(entry));
+    for (const std::string& entry : entries) combo->addItem(qtplatform::ToQString(entry));
     if (!help.empty()) {
         helpTexts_[combo] = help;
         combo->installEventFilter(this);
@@ -88,7 +91,7 @@ QComboBox* RecordPage::NewCombo(int id, const std::string& help, const std::vect
 }
 
 QPushButton* RecordPage::NewButton(int id, const char* caption) {
-    return qtplatform::WithId(new QPushButton(QString::fromUtf8(caption)), id);
+    return qtplatform::WithId(new QPushButton(qtplatform::ToQString(caption)), id);
 }
 
 QLayout* RecordPage::ButtonRow() {
@@ -104,14 +107,15 @@ void RecordPage::AddRow(QGridLayout& grid, const char* label, QWidget* field, QW
     if (beside != nullptr) grid.addWidget(beside, row, 2);
 }
 
-void RecordPage::SetHelpText(const std::string& text) { help_->setText(QString::fromStdString(text)); }
+void RecordPage::SetHelpText(const std::string& text) { help_->setText(qtplatform::ToQString(text)); }
 
 bool RecordPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         if (auto found = helpTexts_.find(watched); found != helpTexts_.end()) SetHelpText(found->second);
     } else if (event->type() == QEvent::FocusOut) {
         auto* field = qobject_cast<QLineEdit*>(watched);
-        if (field != nullptr && positions_.count(field) != 0 && !field->text().trimmed().isEmpty()) {
+        if (field != nullptr && positions_.count(field) != 0 && !field->isReadOnly() &&
+            !field->text().trimmed().isEmpty()) {
             CheckPosition(field);
         }
     }
@@ -124,27 +128,27 @@ void RecordPage::FillCountries() {
     for (const navdata::CountryEntry& entry : database_.countries) names.push_back(entry.name);
     std::sort(names.begin(), names.end());
     combo->clear();
-    for (const std::string& name : names) combo->addItem(QString::fromStdString(name));
+    for (const std::string& name : names) combo->addItem(qtplatform::ToQString(name));
     combo->setCurrentIndex(names.empty() ? -1 : 0);
 }
 
 void RecordPage::Choose(QComboBox* combo, const std::string& text) {
     // A record without the text (a scanned navaid has no country) shows none.
-    combo->setCurrentIndex(combo->findText(QString::fromStdString(platform::Trimmed(text))));
+    combo->setCurrentIndex(combo->findText(qtplatform::ToQString(platform::Trimmed(text))));
 }
 
 void RecordPage::AddPositionField(QLineEdit* field, QComboBox* hemisphere, gathrel::Axis axis) {
     helpTexts_[field] = kPositionHelp;
     positions_[field] = {hemisphere, axis};
     for (const char* name : axis == gathrel::Axis::Latitude ? kNorthSouth : kEastWest) {
-        hemisphere->addItem(QString::fromUtf8(name));
+        hemisphere->addItem(qtplatform::ToQString(name));
     }
 }
 
 std::optional<double> RecordPage::CheckPosition(QLineEdit* field) {
     const PositionField& position = positions_.at(field);
     const bool negative = position.hemisphere->currentIndex() == 1;
-    const auto degrees = gathrel::ReadPositionText(field->text().toStdString(), position.axis, negative);
+    const auto degrees = gathrel::ReadPositionText(qtplatform::FromQString(field->text()), position.axis, negative);
     if (!degrees) {
         platform::MessageBox(position.axis == gathrel::Axis::Latitude ? kInvalidLatitude : kInvalidLongitude, {},
                              platform::MbIcon::Information);
@@ -161,7 +165,7 @@ void RecordPage::ShowPosition(QLineEdit* field, const std::string& angleText) {
     const PositionField& position = positions_.at(field);
     const char first = position.axis == gathrel::Axis::Latitude ? 'N' : 'E';
     position.hemisphere->setCurrentIndex(text.empty() || text[0] == first ? 0 : 1);
-    field->setText(QString::fromStdString(text.empty() ? text : text.substr(1)));
+    field->setText(qtplatform::ToQString(text.empty() ? text : text.substr(1)));
 }
 
 void RecordPage::OnSearch() {

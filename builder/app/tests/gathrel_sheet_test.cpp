@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <set>
@@ -57,6 +58,19 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return true;
+    }
+
+    // Create Db without Load BGL over a navaid listing of two VORs of these countries, in
+    // this order, and an empty airport listing.
+    bool MergeVors(CGathrelSheet& sheet, const std::string& firstCountry, const std::string& secondCountry) {
+        env_.writeFile("drive_c/Quillet/Navaids.txt",
+                       firstCountry + " - Other VOR\nVOR\tOTH\t113.40\tN1*0.0'\tE1*0.0'\t0\n" + secondCountry +
+                           " - Merged VOR\nVOR\tMRG\t113.40\tN1*0.0'\tE1*0.0'\t0\n");
+        env_.writeFile("drive_c/Quillet/Airports.txt", "");
+        sheet.show();
+        Control<QCheckBox>(sheet, Files::kLoadBgl)->click();
+        Control<QPushButton>(sheet, Files::kCreateDb)->click();
+        return WaitWhileBusy(sheet);
     }
 
     std::string DriveFile(const char* relative) const {
@@ -150,10 +164,16 @@ TEST_F(GathrelSheetTest, TheCloseBoxStopsTheWorkerAndWaitsForIt) {
         while (!progress.StopRequested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         stopped = true;
     });
+    boxes_.clear();
     sheet.close();
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(sheet.Job().Busy());
     EXPECT_FALSE(sheet.isVisible());
+    const auto shown = boxes_.shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "The System is Sorting the Counties,\nPlease Wait");
+    EXPECT_EQ(shown[0].caption, "Sorting data");
+    EXPECT_EQ(shown[0].icon, platform::MbIcon::Exclamation);
 }
 
 TEST_F(GathrelSheetTest, AScanThatFindsNothingKeepsTheDatabasesAndSaysSo) {
@@ -200,15 +220,8 @@ TEST_F(GathrelSheetTest, AScanAfterAMergeReplacesItsLinesAndClosingKeepsTheScan)
 
 // The sorts show their last swap on the status line.
 TEST_F(GathrelSheetTest, AMergeIsSortedAndSavedWhenTheSheetCloses) {
-    env_.writeFile("drive_c/Quillet/Navaids.txt",
-                   "Sylvania - Other VOR\nVOR\tOTH\t113.40\tN1*0.0'\tE1*0.0'\t0\n"
-                   "Atlantis - Merged VOR\nVOR\tMRG\t113.40\tN1*0.0'\tE1*0.0'\t0\n");
-    env_.writeFile("drive_c/Quillet/Airports.txt", "");
     CGathrelSheet sheet("C:\\Quillet\\");
-    sheet.show();
-    Control<QCheckBox>(sheet, Files::kLoadBgl)->click();
-    Control<QPushButton>(sheet, Files::kCreateDb)->click();
-    ASSERT_TRUE(WaitWhileBusy(sheet));
+    ASSERT_TRUE(MergeVors(sheet, "Sylvania", "Atlantis"));
     EXPECT_EQ(Control<QLabel>(sheet, Files::kStatus)->text(), "Swap Atlantis - Sylvania");
     EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Navaids.nav"));
     Control<QPushButton>(sheet, qtplatform::kIdCancel)->click();
@@ -217,6 +230,13 @@ TEST_F(GathrelSheetTest, AMergeIsSortedAndSavedWhenTheSheetCloses) {
     EXPECT_EQ(database.LoadNavaidFile(), 0);
     ASSERT_EQ(database.navaidCount, 2);
     EXPECT_EQ(DriveFile("Quillet/Country.nav"), "2\r\nAtlantis\t1\r\nSylvania\t1\r\n");
+}
+
+// The status line shows the swapped keys' single-byte text as it stands.
+TEST_F(GathrelSheetTest, TheSwapStatusShowsAccentedCountries) {
+    CGathrelSheet sheet("C:\\Quillet\\");
+    ASSERT_TRUE(MergeVors(sheet, "\xD8rsta", "\xC9vora"));
+    EXPECT_EQ(Control<QLabel>(sheet, Files::kStatus)->text(), QString::fromLatin1("Swap \xC9vora - \xD8rsta"));
 }
 
 // Old databases that hold records: two airports (the first with two runways), two
@@ -274,6 +294,50 @@ TEST_F(GathrelSheetTest, CreateDbAsksBeforeReplacingDatabasesThatHoldRecords) {
                                                countries.size()}));
         }
     }
+}
+
+// Scenery files cut short or empty are named in the question before anything is written.
+TEST_F(GathrelSheetTest, CreateDbNamesTheSceneryFilesItCouldNotReadWhole) {
+    Install();
+    const auto scenery = env_.driveC() / "FS2000" / "Scenery" / "World" / "scenery";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(scenery)) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    const std::filesystem::path cut = files.front();
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) / 2);
+    env_.writeFile("drive_c/FS2000/Scenery/World/scenery/EMPTY.bgl", "");
+    platform::MessageBoxRecorder boxes({platform::MbResult::No});
+    CGathrelSheet sheet("C:\\Quillet\\");
+    sheet.show();
+    Control<QPushButton>(sheet, Files::kCreateDb)->click();
+    ASSERT_TRUE(WaitWhileBusy(sheet));
+    ASSERT_EQ(boxes.texts().size(), 1u);
+    EXPECT_EQ(boxes.texts()[0],
+              "1 scenery file ended early; what stood before its end was read:\n"
+              "C:\\FS2000\\Scenery\\World\\scenery\\" +
+                  cut.filename().string() +
+                  "\n1 scenery file held nothing:\nC:\\FS2000\\Scenery\\World\\scenery\\EMPTY.bgl\n\n"
+                  "Write the databases?");
+    EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Airport.nav"));
+}
+
+// The close box during a scan says the builder is busy and leaves the databases as
+// they were.
+TEST_F(GathrelSheetTest, TheCloseBoxDuringAScanKeepsTheDatabases) {
+    Install();
+    WriteOldDatabases(env_);
+    const char* const files[] = {"Quillet/Airport.nav", "Quillet/Navaids.nav", "Quillet/Country.nav"};
+    std::map<std::string, std::string> before;
+    for (const char* file : files) before[file] = DriveFile(file);
+    CGathrelSheet sheet("C:\\Quillet\\");
+    sheet.show();
+    boxes_.clear();
+    Control<QPushButton>(sheet, Files::kCreateDb)->click();
+    sheet.close();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(boxes_.texts(), std::vector<std::string>{"The System is Sorting the Counties,\nPlease Wait"});
+    for (const char* file : files) EXPECT_EQ(DriveFile(file), before[file]) << file;
+    EXPECT_FALSE(std::filesystem::exists(env_.driveC() / "Quillet" / "Ils.nav"));
 }
 
 // OK after a scan writes its lines with bare count lines and makes the two listings, so a

@@ -1,5 +1,6 @@
 #include "gathrel/bgl_scan.h"
 
+#include "gathrel/replace_question.h"
 #include "platform/text.h"
 
 namespace gathrel {
@@ -42,7 +43,7 @@ ScanReport RunBglScan(const ScanRequest& request, ScanProgress& progress) {
 std::string ScanOutcomeMessage(const ScanReport& report) {
     switch (report.outcome) {
         case ScanOutcome::NothingFound:
-            return kNothingFoundMessage;
+            return UnreadFilesNotice(report.result.endedEarly, report.result.heldNothing) + kNothingFoundMessage;
         case ScanOutcome::WriteFailed:
             return platform::Format(kWriteFailedMessage, report.failedPath.c_str());
         case ScanOutcome::Written:

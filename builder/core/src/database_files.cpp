@@ -6,6 +6,7 @@
 #include "aerodrex/airport_line_layout.h"
 
 #include "navdata/country_file.h"
+#include "navdata/database_set.h"
 #include "navdata/line_widths.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -79,6 +80,21 @@ std::size_t AirportsIn(const std::string& windowsPath) {
     return airports.Count();
 }
 
+// Replaces the databases behind the record of their new bytes, which goes once every
+// one of them is in place.
+bool ReplaceDatabaseSet(const std::vector<platform::FileReplacement>& databases, const std::string& recordPath,
+                        std::string& failedPath) {
+    std::vector<navdata::SavedFile> saved;
+    for (const platform::FileReplacement& file : databases)
+        saved.push_back(navdata::DescribeSavedFile(platform::WindowsNamePart(file.windowsPath), file.bytes));
+    const std::string record = navdata::SaveRecordBytes(saved);
+    std::vector<platform::FileReplacement> files = {{recordPath, record}};
+    files.insert(files.end(), databases.begin(), databases.end());
+    if (!ReplaceDatabaseFiles(files, failedPath)) return false;
+    platform::DeleteFile(recordPath);
+    return true;
+}
+
 std::string CountryBytes(const std::vector<std::string>& countries) {
     std::vector<navdata::CountryEntry> entries;
     entries.reserve(countries.size());
@@ -94,7 +110,8 @@ DatabasePaths DatabasePathsIn(const std::string& baseDirectory) {
             platform::JoinWindowsPath(baseDirectory, kIlsFileName),
             platform::JoinWindowsPath(baseDirectory, navdata::kCountryFileName),
             platform::JoinWindowsPath(baseDirectory, kNavaidListingName),
-            platform::JoinWindowsPath(baseDirectory, kAirportListingName)};
+            platform::JoinWindowsPath(baseDirectory, kAirportListingName),
+            platform::JoinWindowsPath(baseDirectory, navdata::kSaveRecordName)};
 }
 
 std::string DatabaseFileBytes(const std::vector<std::string>& lines, std::size_t width) {
@@ -115,9 +132,15 @@ bool WriteScanDatabases(const ScanResult& scan, const DatabasePaths& paths, Scan
     progress.SetStatus(platform::Format(kSavingText, "AIRP"));
     const std::string airports = DatabaseFileBytes(scan.airportLines, navdata::kAirportLineWidth);
     const std::string countries = CountryBytes(scan.countries);
-    const std::vector<platform::FileReplacement> files = {
-        {paths.ils, ils}, {paths.navaids, navaids}, {paths.airport, airports}, {paths.country, countries}};
-    return ReplaceDatabaseFiles(files, failedPath);
+    return ReplaceDatabaseSet(
+        {{paths.ils, ils}, {paths.navaids, navaids}, {paths.airport, airports}, {paths.country, countries}},
+        paths.saveRecord, failedPath);
+}
+
+std::string SettleSaveRecord(const DatabasePaths& paths) {
+    const navdata::DatabaseSetCheck check = navdata::CheckDatabaseSet(platform::WindowsFolderPart(paths.saveRecord));
+    if (check.recordFound && !check.Mixed()) platform::DeleteFile(paths.saveRecord);
+    return navdata::MixedSetMessage(check);
 }
 
 bool ReplaceDatabaseFiles(const std::vector<platform::FileReplacement>& files, std::string& failedPath) {

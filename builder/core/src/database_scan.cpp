@@ -28,6 +28,19 @@ void ReserveForTheRest(std::vector<std::string>& lines, std::uint64_t done, std:
     if (wanted > lines.capacity()) lines.reserve(std::max(wanted, lines.capacity() + lines.capacity() / 2));
 }
 
+void NoteShortfall(scenrix::SceneryShortfall shortfall, const std::string& path, ScanResult& result) {
+    switch (shortfall) {
+        case scenrix::SceneryShortfall::EndedEarly:
+            result.endedEarly.push_back(path);
+            break;
+        case scenrix::SceneryShortfall::Empty:
+            result.heldNothing.push_back(path);
+            break;
+        case scenrix::SceneryShortfall::None:
+            break;
+    }
+}
+
 // Files are read ahead on threads of their own, a few at a time.
 std::size_t ThreadsAtOnce() {
     constexpr std::size_t kMostAtOnce = 8;
@@ -55,6 +68,7 @@ ScanResult ScanScenery(const std::vector<SceneryFile>& files, ScanProgress& prog
             }
             progress.SetStatus(files[i].path);
             scenrix::SceneryFileRead read = reading.Take(i);
+            NoteShortfall(read.Shortfall(), files[i].path, result);
             const std::size_t airportsBefore = saAirportInfo.size();
             scenrix::AppendSceneryFile(read, logs, saIlsInfo, saNavInfo, saAirportInfo);
             reading.Release(std::move(read));

@@ -199,6 +199,17 @@ TEST_F(ScanTest, FilesReadAheadGiveWhatReadingThemOneByOneGives) {
 }
 
 // A long list: a country met only once, wherever it stands, is found, and each once.
+// The corrections log keeps one copy of each record however often the scenery is scanned.
+TEST_F(ScanTest, AScanAgainAddsNothingToTheCorrectionsLog) {
+    world_ = WorldWithLoggedRunways(30);
+    Install(fsinstall::SimulatorVersion::Fs2000, "C:\\FS2000\\", 10);
+    ASSERT_EQ(RunBglScan(Request("C:\\FS2000\\"), progress_).outcome, ScanOutcome::Written);
+    const std::string log = DriveFile("QuilletCorrect.nav");
+    EXPECT_NE(log.find("id="), std::string::npos);
+    ASSERT_EQ(RunBglScan(Request("C:\\FS2000\\"), progress_).outcome, ScanOutcome::Written);
+    EXPECT_EQ(DriveFile("QuilletCorrect.nav"), log);
+}
+
 TEST(CountryGatheringTest, LongListsFindEveryCountryOnce) {
     constexpr int kLines = 70000;
     std::vector<std::string> lines;
@@ -288,6 +299,16 @@ TEST_F(KeptDatabasesTest, AScanThatFindsNoSceneryKeepsThemAndSaysSo) {
     EXPECT_NE(ScanOutcomeMessage(report).find("left as they were"), std::string::npos);
     ExpectOldFilesKept();
     EXPECT_EQ(progress_.Percent(), 0);  // no byte to read, no division by it
+}
+
+TEST_F(KeptDatabasesTest, AScanOfEmptySceneryNamesItsFiles) {
+    env_.writeFile("drive_c/FS2000/Scenery/empty.bgl", "");
+    const ScanReport report = RunBglScan(Request("C:\\FS2000"), progress_);
+    EXPECT_EQ(report.outcome, ScanOutcome::NothingFound);
+    EXPECT_EQ(ScanOutcomeMessage(report),
+              "1 scenery file held nothing:\nC:\\FS2000\\Scenery\\empty.bgl\n"
+              "No airport or navaid was found in the scenery files ('*.bgl').\nThe databases were left as they were.");
+    ExpectOldFilesKept();
 }
 
 TEST_F(KeptDatabasesTest, AStoppedScanWritesNothing) {

@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "map/database_set_check.h"
 #include "mapdialogs/find_on_map_key.h"
 #include "mapdialogs/qt_route_dialogs.h"
+#include "platform/message_box.h"
 #include "qtplatform/device_context.h"
 #include "qtplatform/feedback.h"
 #include "shell/main_frame.h"
@@ -61,6 +63,8 @@ void CTrevaloView::OnInitialUpdate() {
         QApplication::processEvents();
     });
     ReportLoadError(true);
+    if (const std::string mixed = MixedDatabasesMessage(database_.baseDirectory()); !mixed.empty())
+        platform::MessageBox(mixed, {}, platform::MbIcon::Exclamation);
     if (progress) progress->DestroyWindow();
 
     OnUpdate();

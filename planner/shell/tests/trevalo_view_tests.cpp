@@ -12,6 +12,7 @@
 #include "map/nav_database.h"
 #include "mapdialogs/holding_airports_dlg.h"
 #include "mapdialogs/holding_radio_dlg.h"
+#include "navdata/database_set.h"
 #include "navdata/line_widths.h"
 #include "navdata/record_lines.h"
 #include "navdata_testing/scenery_lines.h"
@@ -95,6 +96,24 @@ protected:
     FirstEntryDialogs dialogs_;
     std::unique_ptr<CTrevaloView> view_;
 };
+
+// The builder's last save was cut short between Ils.nav and Navaids.nav: a view that
+// loads the databases names the files of each scan.
+TEST_F(TrevaloViewTest, AMixedSetOfDatabasesIsNamedWhenTheyAreLoaded) {
+    const std::string ils = platform::testing::TempEnvironment::readFile(env_.driveC() / "Quillet" / "Ils.nav");
+    env_.writeFile("drive_c/Quillet/Databases.saving",
+                   navdata::SaveRecordBytes({navdata::DescribeSavedFile("Ils.nav", ils),
+                                             navdata::DescribeSavedFile("Navaids.nav", "the new navaids")}));
+    view_.reset();
+    boxes_.clear();
+    CTrevaloDoc document("C:\\Quillet\\");
+    CTrevaloView view(document, debugOptions_);
+    view.OnInitialUpdate();
+    EXPECT_EQ(boxes_.texts(), std::vector<std::string>{"The last save of the databases was cut short.\n"
+                                                       "From its scan: Ils.nav.\n"
+                                                       "From another scan, or missing: Navaids.nav.\n"
+                                                       "Run Create Db in Gathrel again to make them one set."});
+}
 
 TEST_F(TrevaloViewTest, ClicksAddRoutePointsAndUndoTakesThemBack) {
     ASSERT_EQ(view_->AirportCount(), 2);

@@ -22,6 +22,8 @@ public:
     NamedMutexLock& operator=(const NamedMutexLock&) = delete;
 
     bool locked() const { return locked_; }
+    // Whether the mutex could be set up at all: ready and not locked, it has a holder.
+    bool ready() const { return region_ != nullptr; }
 
 private:
     NamedMutexRegion* region_ = nullptr;  // mapped while the object lives

@@ -3,7 +3,10 @@
 // directory's records, but for what the scenery keeps otherwise.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "aerodrex/airport_line_layout.h"
@@ -16,6 +19,7 @@
 #include "gathrel/bgl_scan.h"
 #include "nav_dat.h"
 #include "navaid_world.h"
+#include "navdata/angle_text.h"
 #include "platform/message_box.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
@@ -62,8 +66,8 @@ std::string Read(const std::filesystem::path& folder, const char* name) {
     return TempEnvironment::readFile(folder / name);
 }
 
-// Navaids whose type, ident and frequency an earlier one has (the builder keeps the
-// first), and of the others those with names longer than the scenery's.
+// Navaids whose type, ident and frequency an earlier one within a mile has (the builder
+// keeps the first), and of the others those with names longer than the scenery's.
 struct NavaidFacts {
     std::size_t repeated = 0, longNames = 0;
 };
@@ -81,17 +85,31 @@ std::size_t AtisBelowComBand(const std::string& airports) {
     return below;
 }
 
+// Nautical miles between two positions (signed degrees), flat over the short distances
+// that matter here.
+double MilesApart(double latitude1, double longitude1, double latitude2, double longitude2) {
+    const double pi = std::acos(-1.0);
+    const double longitude = std::min(std::fabs(longitude1 - longitude2), 360.0 - std::fabs(longitude1 - longitude2));
+    const double east = longitude * 60.0 * std::cos((latitude1 + latitude2) / 2.0 * pi / 180.0);
+    return std::hypot((latitude1 - latitude2) * 60.0, east);
+}
+
 NavaidFacts FactsOf(const std::string& navaids) {
     namespace layout = beaconex::navaid_line;
     NavaidFacts facts;
-    std::set<std::string> keys;
+    std::map<std::string, std::vector<std::pair<double, double>>> kept;  // positions by key
     for (const std::string& record : testing::DatabaseRecords(navaids)) {
         const std::size_t keyEnd = layout::kFrequency.end();  // type, ident and frequency
-        if (!keys.insert(record.substr(layout::kType.column, keyEnd - layout::kType.column)).second) {
+        const double latitude = AngleTextToDegrees(record.substr(layout::kLatitude.column, layout::kLatitude.width));
+        const double longitude = AngleTextToDegrees(record.substr(layout::kLongitude.column, layout::kLongitude.width));
+        auto& positions = kept[record.substr(layout::kType.column, keyEnd - layout::kType.column)];
+        if (std::any_of(positions.begin(), positions.end(),
+                        [&](const auto& p) { return MilesApart(p.first, p.second, latitude, longitude) <= 1.0; })) {
             ++facts.repeated;
-        } else if (platform::Trimmed(record.substr(layout::kName.column)).size() > kSceneryNameLength) {
-            ++facts.longNames;
+            continue;
         }
+        positions.emplace_back(latitude, longitude);
+        if (platform::Trimmed(record.substr(layout::kName.column)).size() > kSceneryNameLength) ++facts.longNames;
     }
     return facts;
 }

@@ -1,5 +1,5 @@
 // "Airport" (dialog 102): the airport lines of the builder's database, one runway at a
-// time. Its "&Add" and "&Edit" do nothing.
+// time, shown read-only; its "&Add" and "&Edit" are disabled.
 #pragma once
 
 #include "gathrelapp/record_page.h"
@@ -35,8 +35,6 @@ protected:
     QComboBox* Countries() const override { return country_; }
 
 private:
-    void CheckIlsFrequency();
-
     QLineEdit* atis_;
     QLineEdit* ident_;
     QComboBox* country_;

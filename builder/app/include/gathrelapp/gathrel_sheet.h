@@ -1,7 +1,7 @@
 // "Airport/Navaid Loader": the builder's sheet of the Airport, Navaids and Files pages
 // over one copy of the databases of the base directory. OK and Cancel are refused while
-// the worker runs and otherwise save what is unsaved; the close box stops and waits for
-// the worker, saves once, and closes.
+// the worker runs and otherwise save what is unsaved; the close box stops the worker
+// (saying so while it runs) and waits for it, saves once, and closes.
 #pragma once
 
 #include <string>

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <string>
 
+#include "qtplatform/text.h"
+
 namespace gathrelapp {
 
 template <class Button>
@@ -21,7 +23,7 @@ public:
     // Links the button to the static and gives it its text; a later call with a text
     // only changes the text.
     void SetHelp(const std::string& text, QLabel* shownIn) {
-        help_ = QString::fromStdString(text);
+        help_ = qtplatform::ToQString(text);
         if (shownIn != nullptr) shownIn_ = shownIn;
     }
     void SetHelp(const std::string& text) { SetHelp(text, nullptr); }

@@ -20,6 +20,7 @@ inline constexpr const char* kAirportListingName = "Airports.txt";
 struct DatabasePaths {
     std::string airport, navaids, ils, country;  // Windows paths
     std::string navaidListing, airportListing;
+    std::string saveRecord;  // while a scan's databases are replaced (navdata/database_set.h)
 };
 
 // How many records each database holds; an airport counts once, whatever the number of
@@ -37,15 +38,21 @@ DatabasePaths DatabasePathsIn(const std::string& baseDirectory);
 std::string DatabaseFileBytes(const std::vector<std::string>& lines, std::size_t width);
 
 // Writes the scan's four files: each to a temporary beside its target, and only once all
-// four are written is any renamed over its target. The status names the file being
-// saved. False, with the path at fault, when one could not be written (the old databases
-// are then all kept) or replaced.
+// four are written is any renamed over its target, the record of the new set in place
+// before the first and gone after the last. The status names the file being saved.
+// False, with the path at fault, when one could not be written (the old databases are
+// then all kept) or replaced (the record stays, telling the new files from the old).
 bool WriteScanDatabases(const ScanResult& scan, const DatabasePaths& paths, ScanProgress& progress,
                         std::string& failedPath);
 
 // Replaces the files together (platform/file_set.h), their folders made when missing.
 // False, with the path at fault, when one could not be replaced.
 bool ReplaceDatabaseFiles(const std::vector<platform::FileReplacement>& files, std::string& failedPath);
+
+// At start, before the databases are read: a record of a save cut short that left the
+// databases one set (all from it, or none) goes; one that left them mixed stays, and
+// what the user is told of it comes back (empty otherwise).
+std::string SettleSaveRecord(const DatabasePaths& paths);
 
 // The record lines of an existing database, each with a line feed, its count line left
 // out; false (and no lines) when it cannot be read. LF and CR LF alike.

@@ -18,6 +18,9 @@ struct ScanResult {
     std::vector<std::string> countries;     // each once, sorted
     std::size_t filesRead = 0;
     bool stopped = false;  // a stop was asked for before every file was read
+    // Scenery files (Windows paths) cut short, read as far as they go, and empty ones.
+    std::vector<std::string> endedEarly;
+    std::vector<std::string> heldNothing;
 
     // Nothing that would make a database worth writing over the old one.
     bool FoundNothing() const { return navaidLines.empty() && airportLines.empty(); }

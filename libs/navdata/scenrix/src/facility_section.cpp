@@ -70,11 +70,14 @@ FacilityAirports ListFacilityAirports(const SceneryBytes& data, std::size_t sect
            data.U16(position) == layout::kFacilityBlockMark) {
         const std::size_t span =
             std::size_t{data.U32(position + layout::kFacilityBlockLengthField)} + layout::kFacilityBlockExtra;
-        if (span < layout::kFacilityBlockHeaderLength || !ListItems(data.Slice(position, span), place, airports)) {
-            break;
-        }
+        if (span < layout::kFacilityBlockHeaderLength) break;
+        if (!data.Holds(position, span)) airports.endedEarly = true;
+        if (!ListItems(data.Slice(position, span), place, airports)) break;
         position += span;
     }
+    // A block begun whose header the data no longer holds.
+    if (data.CutShort(position, layout::kFacilityBlockHeaderLength) && data.U8(position) == layout::kFacilityBlockMark)
+        airports.endedEarly = true;
     return airports;
 }
 

@@ -20,6 +20,7 @@ struct FacilityAirports {
         SceneryBytes city;
     };
     std::vector<Item> items;
+    bool endedEarly = false;  // a block runs past the end of the data
 };
 
 // Walks the section's blocks and items as far as they can be read.

@@ -19,8 +19,26 @@
 namespace scenrix::detail {
 
 // Key fields of a line side by side, as the getters copy them.
-using NavaidKey = std::array<char, 3 + 20 + 10>;  // type, frequency text, ident
 using AirportKey = std::array<char, 1 + 4 + 10>;  // side letter, whole degree, ident
+
+// A navaid's type, frequency text and ident, and its position: a line repeats a navaid
+// when those fields are the same and it stands within kSamePlaceNm of it, so that two
+// beacons of one ident and frequency far apart are both kept.
+struct NavaidKey {
+    std::array<char, 3 + 20 + 10> fields;
+    // Signed degrees (south and east negative); NaN when the field holds no angle text.
+    float latitude, longitude;
+
+    bool operator==(const NavaidKey&) const = default;
+};
+inline constexpr double kSamePlaceNm = 1.0;
+
+// The same navaid: equal fields, and both positions within kSamePlaceNm of each other
+// (or both unreadable). Not an equivalence: each of two navaids 1.5 nm apart may stand
+// for a third between them.
+struct SameNavaid {
+    bool operator()(const NavaidKey& kept, const NavaidKey& key) const;
+};
 
 NavaidKey MakeNavaidKey(const std::string& line);
 AirportKey MakeAirportKey(const std::string& line);
@@ -41,9 +59,11 @@ struct KeyBytesHash {
         hash ^= hash >> 32;
         return static_cast<std::size_t>(hash);
     }
+    // Of the fields alone: repeats of a navaid may differ a little in position.
+    std::size_t operator()(const NavaidKey& key) const { return (*this)(key.fields); }
 };
 
-using NavaidIndex = KnownLinesIndex<LineKeySet<NavaidKey, MakeNavaidKey, KeyBytesHash>>;
+using NavaidIndex = KnownLinesIndex<LineKeySet<NavaidKey, MakeNavaidKey, KeyBytesHash, SameNavaid>>;
 using AirportIndex = KnownLinesIndex<LineKeySet<AirportKey, MakeAirportKey, KeyBytesHash>>;
 using IlsIndex = KnownLinesIndex<LineSet>;
 
@@ -59,8 +79,8 @@ struct KnownLineIndexes {
 // kept(i) for each line i kept, the key of every line kept placed. A line whose key is
 // there goes, unless onlyKnownDrop and the key came from a line of this file (at or past
 // known, the keys' size when the file's tests began).
-template <class Key, class Hash, class Kept>
-void ForEachKeptLine(KeySet<Key, Hash>& keys, std::size_t known, const std::vector<Key>& lineKeys,
+template <class Key, class Hash, class Same, class Kept>
+void ForEachKeptLine(KeySet<Key, Hash, Same>& keys, std::size_t known, const std::vector<Key>& lineKeys,
                      const std::vector<std::size_t>& hashes, bool onlyKnownDrop, Kept kept) {
     for (std::size_t i = 0; i < lineKeys.size(); ++i) {
         if (i + kPrefetchDistance < hashes.size()) keys.Prefetch(hashes[i + kPrefetchDistance]);
@@ -70,16 +90,16 @@ void ForEachKeptLine(KeySet<Key, Hash>& keys, std::size_t known, const std::vect
 }
 
 // ForEachKeptLine that marks keep[i] for each line i kept.
-template <class Key, class Hash>
-void TestLines(KeySet<Key, Hash>& keys, const std::vector<Key>& lineKeys, const std::vector<std::size_t>& hashes,
+template <class Key, class Hash, class Same>
+void TestLines(KeySet<Key, Hash, Same>& keys, const std::vector<Key>& lineKeys, const std::vector<std::size_t>& hashes,
                bool onlyKnownDrop, std::vector<std::uint8_t>& keep) {
     keep.assign(lineKeys.size(), 0);
     ForEachKeptLine(keys, keys.Size(), lineKeys, hashes, onlyKnownDrop, [&](std::size_t i) { keep[i] = 1; });
 }
 
 // ForEachKeptLine that moves each line kept to the end of to, in one pass; says how many came.
-template <class Key, class Hash>
-std::size_t MoveKeptLines(KeySet<Key, Hash>& keys, std::size_t known, std::vector<std::string>& lines,
+template <class Key, class Hash, class Same>
+std::size_t MoveKeptLines(KeySet<Key, Hash, Same>& keys, std::size_t known, std::vector<std::string>& lines,
                           const std::vector<Key>& lineKeys, const std::vector<std::size_t>& hashes, bool onlyKnownDrop,
                           std::vector<std::string>& to) {
     const std::size_t before = to.size();

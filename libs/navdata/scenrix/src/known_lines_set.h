@@ -101,12 +101,14 @@ private:
     std::size_t count_ = 0;
 };
 
-template <class Key, class Hash>
+// Same(kept, key) tells whether a key kept stands for the key asked about; keys it takes
+// for one another must have equal hashes.
+template <class Key, class Hash, class Same = std::equal_to<Key>>
 class KeySet {
 public:
     bool Contains(const Key& key) const { return Contains(key, Hash()(key)); }
     bool Contains(const Key& key, std::size_t hash) const {
-        return slots_.Contains(hash, [&](std::size_t place) { return keys_[place] == key; });
+        return slots_.Contains(hash, [&](std::size_t place) { return Same()(keys_[place], key); });
     }
     void Prefetch(std::size_t hash) const { slots_.Prefetch(hash); }
 
@@ -116,7 +118,7 @@ public:
     // The place is the key's in the order the keys came.
     Placed Place(const Key& key, std::size_t hash) {
         const Placed placed =
-            slots_.Place(hash, keys_.size(), [&](std::size_t place) { return keys_[place] == key; });
+            slots_.Place(hash, keys_.size(), [&](std::size_t place) { return Same()(keys_[place], key); });
         if (placed.inserted) keys_.push_back(key);
         return placed;
     }
@@ -161,8 +163,8 @@ private:
 };
 
 // The keys of lines, kept in the set; MakeKey(line) gives the key of a line.
-template <class Key, auto MakeKey, class Hash>
-class LineKeySet : public KeySet<Key, Hash> {
+template <class Key, auto MakeKey, class Hash, class Same = std::equal_to<Key>>
+class LineKeySet : public KeySet<Key, Hash, Same> {
 public:
     void IndexLine(const std::vector<std::string>& lines, std::size_t i) { this->Insert(MakeKey(lines[i])); }
     bool ContainsLine(const std::string& line, const std::vector<std::string>&) const {

@@ -53,13 +53,20 @@ private:
     std::size_t count_ = 0;
 };
 
-// Calls readRun(start of records) for each block of the run of blocks at blocks.
+// Calls readRun(start of records) for each block of the run of blocks at blocks, which
+// says whether its run was whole; false when a run was not, lay past the data's end, or
+// the run of blocks was cut.
 template <class ReadRun>
-void ForEachBlock(const SceneryBytes& data, std::size_t section, std::size_t blocks, ReadRun readRun) {
-    for (std::size_t block = blocks; data.Holds(block, layout::kBlockLength) && data.U8(block) == layout::kBlockMark;
+bool ForEachBlock(const SceneryBytes& data, std::size_t section, std::size_t blocks, ReadRun readRun) {
+    bool whole = true;
+    std::size_t block = blocks;
+    for (; data.Holds(block, layout::kBlockLength) && data.U8(block) == layout::kBlockMark;
          block += layout::kBlockLength) {
-        readRun(section + data.U32(block + layout::kBlockRecordsField));
+        const std::size_t records = section + data.U32(block + layout::kBlockRecordsField);
+        if (records >= data.size()) whole = false;
+        if (!readRun(records)) whole = false;
     }
+    return whole && !(data.CutShort(block, layout::kBlockLength) && data.U8(block) == layout::kBlockMark);
 }
 
 void AddNavaidLine(const navdata::NavaidLineValues& values, SceneryScan& scan) {
@@ -115,23 +122,25 @@ void AddVor(const SceneryBytes& data, std::size_t record, std::uint8_t kind, dou
 
 }  // namespace
 
-void ReadNdbSection(const SceneryBytes& data, std::size_t section, SceneryScan& scan) {
+bool ReadNdbSection(const SceneryBytes& data, std::size_t section, SceneryScan& scan) {
     VisitedRecords visited;
-    ForEachBlock(data, section, section, [&](std::size_t record) {
+    return ForEachBlock(data, section, section, [&](std::size_t record) {
         for (; data.Holds(record, layout::kNdbRecordLength) && data.U8(record) == layout::kNdbKind &&
                visited.FirstVisit(record);
              record += layout::kNdbRecordLength) {
             AddNdb(data, record, scan);
         }
+        return !(data.CutShort(record, layout::kNdbRecordLength) && data.U8(record) == layout::kNdbKind);
     });
 }
 
-void ReadVorSection(const SceneryBytes& data, std::size_t section, std::uint16_t lowestChannel,
+bool ReadVorSection(const SceneryBytes& data, std::size_t section, std::uint16_t lowestChannel,
                     std::uint16_t highestChannel, SceneryScan& scan) {
+    bool whole = true;
     std::size_t entry = section;
     for (unsigned channel = lowestChannel; channel <= highestChannel; ++channel, entry += layout::kChannelEntryLength) {
         if (!data.Holds(entry, layout::kChannelEntryLength)) {
-            return;
+            return false;
         }
         const std::uint32_t blocks = data.U32(entry + layout::kChannelEntryOffsetField);
         if (data.U8(entry) != layout::kChannelEntryMark || blocks == 0) {
@@ -140,18 +149,20 @@ void ReadVorSection(const SceneryBytes& data, std::size_t section, std::uint16_t
         // The frequency belongs to the channel, so runs count as visited per channel.
         const double frequency = layout::kLowestVorMhz + layout::kMhzPerChannel * channel;
         VisitedRecords visited;
-        ForEachBlock(data, section, section + blocks, [&](std::size_t record) {
+        const bool blocksWhole = ForEachBlock(data, section, section + blocks, [&](std::size_t record) {
             for (;;) {
                 const std::uint8_t kind = data.U8(record);
                 const std::size_t length = VorRecordLength(kind);
                 if (length == 0 || !data.Holds(record, length) || !visited.FirstVisit(record)) {
-                    break;
+                    return length == 0 || !data.CutShort(record, length);
                 }
                 AddVor(data, record, kind, frequency, scan);
                 record += length;
             }
         });
+        if (!blocksWhole) whole = false;
     }
+    return whole;
 }
 
 }  // namespace scenrix::detail

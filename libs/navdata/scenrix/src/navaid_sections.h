@@ -9,8 +9,10 @@
 
 namespace scenrix::detail {
 
-void ReadNdbSection(const SceneryBytes& data, std::size_t section, SceneryScan& scan);
-void ReadVorSection(const SceneryBytes& data, std::size_t section, std::uint16_t lowestChannel,
+// Each reads as far as the data goes; false when the section runs past its end (a block,
+// a record or the channel table cut short, or a run of records that lies beyond it).
+bool ReadNdbSection(const SceneryBytes& data, std::size_t section, SceneryScan& scan);
+bool ReadVorSection(const SceneryBytes& data, std::size_t section, std::uint16_t lowestChannel,
                     std::uint16_t highestChannel, SceneryScan& scan);
 
 }  // namespace scenrix::detail

@@ -6,7 +6,6 @@
 
 #include "navdata/angle_text.h"
 #include "platform/numbers.h"
-#include "platform/text_file.h"
 #include "scenrix/rounding.h"
 
 namespace scenrix::detail {
@@ -18,14 +17,6 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 // Runway length units per arc minute of offset from the centre.
 constexpr double kLengthPerArcMinute = 6562.0;
 constexpr int kOppositeRunwayNumbers = 18;
-
-void AppendToLog(const char* path, const std::string& text) {
-    if (text.empty()) return;
-    platform::TextFile log;
-    if (log.Open(path, platform::TextFile::Mode::Append)) {
-        log.WriteString(text);
-    }
-}
 
 // The variation the log takes: the side text read from its second character on.
 double LoggedVariation(const ScannedRunway& runway) {
@@ -51,9 +42,9 @@ void LogCorrection(const ScannedRunway& runway, double latitude, double longitud
 
 }  // namespace
 
-void RunwayLogs::Write() {
-    AppendToLog(kCorrectionsLogPath, corrections);
-    AppendToLog(kInvalidRunwayLogPath, invalidRunways);
+void RunwayLogs::Write(HeldLogRecords& held) {
+    held.Append(kCorrectionsLog, corrections);
+    held.Append(kInvalidRunwayLog, invalidRunways);
     corrections.clear();
     invalidRunways.clear();
 }

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "log_records.h"
 #include "scanned_runway.h"
 
 namespace scenrix::detail {
 
 inline constexpr const char* kCorrectionsLogPath = "C:\\QuilletCorrect.nav";
 inline constexpr const char* kInvalidRunwayLogPath = "C:\\Invalid.txt";
+inline constexpr LogFile kCorrectionsLog{kCorrectionsLogPath, "id="};  // four lines a record
+inline constexpr LogFile kInvalidRunwayLog{kInvalidRunwayLogPath, ""};
 
 // Moves from (latitude, longitude) in degrees, longitudes positive west, by distance arc
 // minutes along courses in degrees. The sines and cosines of the point and the distance
@@ -32,8 +35,9 @@ struct RunwayLogs {
     std::string corrections;
     std::string invalidRunways;
 
-    // Appends each non-empty log to its file; a log that cannot be opened is skipped.
-    void Write();
+    // Appends each log's records that its file does not hold; a log that cannot be
+    // opened is skipped. held: what the files hold, kept over the files of a scan.
+    void Write(HeldLogRecords& held);
 };
 
 // Computes each missing runway end from the centre as its angle text reads, and adds

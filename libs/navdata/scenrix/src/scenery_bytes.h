@@ -18,6 +18,9 @@ public:
 
     // True when bytes [offset, offset + count) lie inside the data.
     bool Holds(std::size_t offset, std::size_t count) const { return offset <= size_ && count <= size_ - offset; }
+    // True when bytes [offset, offset + count) begin inside the data and run past its
+    // end: the data was cut there.
+    bool CutShort(std::size_t offset, std::size_t count) const { return offset < size_ && !Holds(offset, count); }
     // The bytes [offset, offset + count), cut at the end of the data.
     SceneryBytes Slice(std::size_t offset, std::size_t count) const;
 

@@ -14,7 +14,8 @@ struct SceneryLogWriter::Queue {
         if (!logs.corrections.empty() || !logs.invalidRunways.empty()) writer.Add(std::move(logs));
     }
 
-    platform::OrderedWorker<detail::RunwayLogs> writer{[](detail::RunwayLogs& logs) { logs.Write(); }};
+    detail::HeldLogRecords held;  // by the writing thread alone
+    platform::OrderedWorker<detail::RunwayLogs> writer{[this](detail::RunwayLogs& logs) { logs.Write(held); }};
 };
 
 }  // namespace scenrix

@@ -38,12 +38,14 @@ struct SceneryFileRead::Contents {
     // Each part on its own cache lines, as threads add to several at once.
     struct alignas(64) Part {
         detail::SceneryScan scan;
+        bool whole = true;  // its section did not run past the end of the data
     };
     std::vector<Part> parts;
     std::size_t airportRuns = 1;
     std::size_t partCount = 0;
     std::atomic<std::size_t> partsLeft = 0;
     detail::RunwayLogs logs;  // the parts' logs joined
+    SceneryShortfall shortfall = SceneryShortfall::None;
 
     Contents() = default;
     Contents(const Contents&) = delete;
@@ -77,10 +79,13 @@ constexpr const char* kUnreadableMessage =
 constexpr const char* kUnmapFailedMessage =
     "An error occured while unmapping a pointer,\nYou might wish to restart you computer";
 
-// A section offset at or past the end of the data is no section.
-std::size_t SectionOffset(const SceneryBytes& data, std::size_t field) {
+// A section offset at or past the end of the data is no section: the data was cut
+// before it, which cut tells.
+std::size_t SectionOffset(const SceneryBytes& data, std::size_t field, bool& cut) {
     const std::size_t offset = data.U32(field);
-    return offset < data.size() ? offset : 0;
+    if (offset < data.size()) return offset;
+    if (offset != 0) cut = true;
+    return 0;
 }
 
 // Kept across calls so that each call indexes only the lines appended since the last;
@@ -105,13 +110,21 @@ Message OpenFile(const char* path, std::size_t airportRuns, Contents& file) {
         return Message::Unreadable;
     }
     const SceneryBytes& data = file.data;
-    file.ndbSection = SectionOffset(data, layout::kNdbSectionField);
-    if (scenrix::detail::SceneryHeaderLength(data) == layout::kExtendedHeaderLength) {
-        if (const std::size_t facility = SectionOffset(data, layout::kFacilitySectionField)) {
+    const std::size_t headerLength = scenrix::detail::SceneryHeaderLength(data);
+    bool cut = data.size() < headerLength;
+    file.ndbSection = SectionOffset(data, layout::kNdbSectionField, cut);
+    if (headerLength == layout::kExtendedHeaderLength) {
+        if (const std::size_t facility = SectionOffset(data, layout::kFacilitySectionField, cut)) {
             file.airports = scenrix::detail::ListFacilityAirports(data, facility);
+            if (file.airports.endedEarly) cut = true;
         }
     }
-    file.vorSection = SectionOffset(data, layout::kVorSectionField);
+    file.vorSection = SectionOffset(data, layout::kVorSectionField, cut);
+    if (data.size() == 0) {
+        file.shortfall = scenrix::SceneryShortfall::Empty;
+    } else if (cut) {
+        file.shortfall = scenrix::SceneryShortfall::EndedEarly;
+    }
     const std::size_t airports = file.airports.items.size();
     file.airportRuns =
         std::clamp<std::size_t>(airports / kLeastAirportsPerPart, 1, std::max<std::size_t>(airportRuns, 1));
@@ -125,12 +138,13 @@ Message OpenFile(const char* path, std::size_t airportRuns, Contents& file) {
 void ReadPartOf(Contents& file, std::size_t part) {
     const SceneryBytes& data = file.data;
     scenrix::detail::SceneryScan& scan = file.parts[part].scan;
+    bool& whole = file.parts[part].whole;
     if (part == 0) {
-        if (file.ndbSection) ReadNdbSection(data, file.ndbSection, scan);
+        if (file.ndbSection) whole = ReadNdbSection(data, file.ndbSection, scan);
     } else if (part + 1 == file.partCount) {
         if (file.vorSection) {
-            ReadVorSection(data, file.vorSection, data.U16(layout::kLowestChannelField),
-                           data.U16(layout::kHighestChannelField), scan);
+            whole = ReadVorSection(data, file.vorSection, data.U16(layout::kLowestChannelField),
+                                   data.U16(layout::kHighestChannelField), scan);
         }
     } else {
         const std::size_t airports = file.airports.items.size();
@@ -144,6 +158,7 @@ void JoinParts(Contents& file) {
     for (Contents::Part& part : file.parts) {
         file.logs.corrections += part.scan.Logs().corrections;
         file.logs.invalidRunways += part.scan.Logs().invalidRunways;
+        if (!part.whole) file.shortfall = scenrix::SceneryShortfall::EndedEarly;
     }
     file.airports = {};
     file.data = {};
@@ -183,6 +198,10 @@ SceneryFileRead SceneryFileRead::Opened(const char* path, std::size_t airportRun
 
 std::size_t SceneryFileRead::PartCount() const { return contents_ ? contents_->partCount : 0; }
 
+SceneryShortfall SceneryFileRead::Shortfall() const {
+    return contents_ ? contents_->shortfall : SceneryShortfall::None;
+}
+
 void SceneryFileRead::ReadPart(std::size_t part) {
     ReadPartOf(*contents_, part);
     if (contents_->partsLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) JoinParts(*contents_);
@@ -201,7 +220,8 @@ bool ReportFile(SceneryFileRead& file, SceneryLogWriter* logs) {
     SceneryFileRead::Contents& contents = *file.contents();
     // The logs go before the message.
     if (logs == nullptr) {
-        contents.logs.Write();
+        detail::HeldLogRecords held;  // the logs' files read again for each file
+        contents.logs.Write(held);
     } else {
         logs->queue().Add(std::move(contents.logs));
         if (contents.message != Message::None) logs->queue().writer.WaitUntilDone();

@@ -2,6 +2,7 @@
 // call are added, and every other change to the array makes the index start afresh.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "aerodrex/airport_getters.h"
 #include "beaconex/navaid_getters.h"
 #include "known_lines.h"
+#include "navdata/angle_text.h"
 #include "navdata/record_lines.h"
 
 namespace scenrix::detail {
@@ -201,16 +203,33 @@ AirportKey AirportKeyByGetters(const std::string& line) {
     return key;
 }
 
+// The fields, and the positions as the angle text reader reads the getters' copies.
 NavaidKey NavaidKeyByGetters(const std::string& line) {
     NavaidKey key;
-    char type[4], frequency[21], ident[11];
+    char type[4], frequency[21], ident[11], latitude[22], longitude[22];
     GetNavaidsType(type, line.c_str());
     GetNavaidsFreq(frequency, line.c_str());
     GetNavaidsID(ident, line.c_str());
-    std::memcpy(key.data(), type, 3);
-    std::memcpy(key.data() + 3, frequency, 20);
-    std::memcpy(key.data() + 23, ident, 10);
+    GetNavaidsLat(latitude, line.c_str());
+    GetNavaidsLon(longitude, line.c_str());
+    std::memcpy(key.fields.data(), type, 3);
+    std::memcpy(key.fields.data() + 3, frequency, 20);
+    std::memcpy(key.fields.data() + 23, ident, 10);
+    const auto degrees = [](const char* text) {
+        const std::string angle(text);
+        return angle.find('*') == std::string::npos || angle.find('\'') == std::string::npos
+                   ? std::nanf("")
+                   : static_cast<float>(AngleTextToDegrees(text));
+    };
+    key.latitude = degrees(latitude);
+    key.longitude = degrees(longitude);
     return key;
+}
+
+// Equal fields and positions, a NaN matching a NaN.
+bool SameKeyBytes(const NavaidKey& a, const NavaidKey& b) {
+    const auto same = [](float x, float y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return a.fields == b.fields && same(a.latitude, b.latitude) && same(a.longitude, b.longitude);
 }
 
 TEST(KnownLineKeysTest, ColumnsReadAsTheGettersCopyThem) {
@@ -225,16 +244,29 @@ TEST(KnownLineKeysTest, ColumnsReadAsTheGettersCopyThem) {
     for (const std::string& line : airportLines) {
         EXPECT_EQ(MakeAirportKey(line), AirportKeyByGetters(line)) << line;
     }
-    const std::string navaid = navdata::ComposeNavaidLine({.type = "VOR", .ident = "BNE", .frequency = 113.2});
+    const std::string navaid = navdata::ComposeNavaidLine({.type = "VOR",
+                                                           .ident = "BNE",
+                                                           .frequency = 113.2,
+                                                           .latitude = "S027* 23'06.50",
+                                                           .longitude = "E153* 07'48.00"});
     std::string zeroInFrequency = navaid;
     zeroInFrequency[50] = '\0';
-    std::string zeroEndingFrequency = navaid;  // the last byte tested, past the whole words
-    zeroEndingFrequency[62] = '\0';
-    const std::string navaidLines[] = {
-        navaid, navaid + '\n', zeroInFrequency, zeroEndingFrequency, navaid.substr(0, 60), ""};
+    std::string zeroInLongitude = navaid;
+    zeroInLongitude[90] = '\0';
+    std::string zeroEndingLongitude = navaid;  // the last byte tested, past the whole words
+    zeroEndingLongitude[104] = '\0';
+    const std::string navaidLines[] = {navaid,
+                                       navaid + '\n',
+                                       zeroInFrequency,
+                                       zeroInLongitude,
+                                       zeroEndingLongitude,
+                                       navaid.substr(0, 60),
+                                       navaid.substr(0, 95),
+                                       ""};
     for (const std::string& line : navaidLines) {
-        EXPECT_EQ(MakeNavaidKey(line), NavaidKeyByGetters(line)) << line;
+        EXPECT_TRUE(SameKeyBytes(MakeNavaidKey(line), NavaidKeyByGetters(line))) << line;
     }
+    EXPECT_NEAR(MakeNavaidKey(navaid).latitude, -27.38442, 1e-5);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 // tests, the two logs and the messages.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "fsinstall/sample_world.h"
 #include "fsinstall/scenery_writer.h"
 #include "navdata/angle_text.h"
+#include "scenery_bytes.h"
 #include "scenery_test_support.h"
+#include "scenrix/scenery_layout.h"
 
 namespace scenrix::testing {
 namespace {
@@ -90,6 +94,88 @@ TEST_F(SceneryReaderTest, KnownNavaidIsNotAddedAgain) {
     knownNavaids_ = {moved};
     Read(WriteSceneryFile(Navaids(), Compression::Plain));
     EXPECT_EQ(navaids_.size(), 7u);
+}
+
+// Type, frequency and ident make a repeat only where the position agrees too (within a
+// mile): beacons that share them far apart are all kept.
+TEST_F(SceneryReaderTest, ANavaidRepeatsOnlyWhereItStands) {
+    struct Case {
+        const char* name;
+        double latitude, longitude;  // of the second "ST" 340, the first standing at 41, 28.8
+        bool kept;
+    };
+    const Case cases[] = {
+        {"the same place", 41.0, 28.8, false},
+        {"half a mile north", 41.0 + 0.5 / 60, 28.8, false},
+        {"a mile and a half north", 41.0 + 1.5 / 60, 28.8, true},
+        {"another continent", -25.24, -57.52, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneryContent content;
+        content.ndbs = {{"ST", "ATATURK", 340.0, 41.0, 28.8, 50.0},
+                        {"ST", "ASUNCION", 340.0, c.latitude, c.longitude, 100.0}};
+        knownNavaids_.clear();
+        Read(WriteSceneryFile(content, Compression::Plain));
+        EXPECT_EQ(navaids_.size(), c.kept ? 2u : 1u);
+        // The same against the lines of an earlier file.
+        knownNavaids_ = {navaids_[0]};
+        content.ndbs.erase(content.ndbs.begin());
+        Read(WriteSceneryFile(content, Compression::Plain));
+        EXPECT_EQ(navaids_.size(), c.kept ? 1u : 0u);
+    }
+    // Near the date line the short way round counts.
+    SceneryContent dateLine;
+    dateLine.ndbs = {{"DL", "EAST", 300.0, -16.0, 179.995, 0.0}, {"DL", "WEST", 300.0, -16.0, -179.995, 0.0}};
+    knownNavaids_.clear();
+    Read(WriteSceneryFile(dateLine, Compression::Plain));
+    EXPECT_EQ(navaids_.size(), 1u);
+}
+
+// Where the blocks of a file's facility section begin.
+std::set<std::size_t> FacilityBlockStarts(const std::vector<std::uint8_t>& file) {
+    namespace layout = scenrix::scenery;
+    const detail::SceneryBytes data(file.data(), file.size());
+    std::set<std::size_t> starts;
+    for (std::size_t block = data.U32(layout::kFacilitySectionField);
+         data.Holds(block, layout::kFacilityBlockHeaderLength) && data.U16(block) == layout::kFacilityBlockMark;
+         block += data.U32(block + layout::kFacilityBlockLengthField) + layout::kFacilityBlockExtra)
+        starts.insert(block);
+    return starts;
+}
+
+// A file cut short says so wherever the cut lost records, but where it falls between two
+// blocks of the last section, which leaves no trace; an empty one says it held nothing.
+TEST_F(SceneryReaderTest, AFileCutShortSaysSo) {
+    for (const Compression compression : {Compression::Plain, Compression::Compressed}) {
+        const std::vector<std::uint8_t> whole = WriteSceneryFile(fsinstall::SampleWorld(), compression);
+        env_.writeFile("drive_c/whole.bgl", std::string(whole.begin(), whole.end()));
+        EXPECT_EQ(SceneryFileRead("C:\\whole.bgl").Shortfall(), SceneryShortfall::None);
+    }
+    const std::vector<std::uint8_t> whole = WriteSceneryFile(fsinstall::SampleWorld(), Compression::Plain);
+    // The lines read of the file's first length bytes, and whether it said it ended early.
+    const auto readCut = [&](std::size_t length, bool& said) {
+        env_.writeFile("drive_c/cut.bgl", std::string(whole.begin(), whole.begin() + length));
+        SceneryFileRead file("C:\\cut.bgl");
+        said = file.Shortfall() == SceneryShortfall::EndedEarly;
+        ils_.clear();
+        AddSceneryFile(file, ils_, navaids_, airports_, knownNavaids_, knownAirports_);
+        return navaids_.size() + airports_.size() + ils_.size();
+    };
+    bool said = false;
+    const std::size_t wholeLines = readCut(whole.size(), said);
+    const std::set<std::size_t> blockStarts = FacilityBlockStarts(whole);
+    ASSERT_GT(blockStarts.size(), 1u);
+    std::vector<std::size_t> unnoticed;
+    // Every third length: each record and block is cut in several places.
+    for (std::size_t length = 1; length < whole.size(); length += 3) {
+        const bool lost = readCut(length, said) < wholeLines;
+        if (lost && !said && blockStarts.count(length) == 0) unnoticed.push_back(length);
+    }
+    EXPECT_EQ(unnoticed, std::vector<std::size_t>{});
+    env_.writeFile("drive_c/empty.bgl", "");
+    EXPECT_EQ(SceneryFileRead("C:\\empty.bgl").Shortfall(), SceneryShortfall::Empty);
+    EXPECT_TRUE(boxes_.texts().empty());
 }
 
 // As the builder scans: the known lines grow from file to file and are emptied
@@ -181,6 +267,25 @@ TEST_F(SceneryReaderTest, UnmatchedRunwayStartIsLogged) {
     EXPECT_EQ(ReadLog("Invalid.txt"), "YBOK , 05/23,      200.000000\r\n");
     ASSERT_EQ(airports_.size(), 2u);
     EXPECT_EQ(airports_[1].substr(195, 5), "200.0");
+}
+
+// Reading the same scenery again adds nothing to the logs; what they held stays.
+TEST_F(SceneryReaderTest, TheLogsTakeOnlyRecordsTheyDoNotHold) {
+    SceneryContent content = fsinstall::SampleWorld();
+    content.airports.erase(content.airports.begin());
+    content.airports[0].runways[1].start = fsinstall::RunwayEnd{-27.40, 151.74, 200.0};
+    const std::string earlier = "id=EGLL\r\nrn=L9\r\nlat=51.477500\r\nlon=0.461389\r\n";
+    env_.writeFile("drive_c/QuilletCorrect.nav", earlier);
+    const std::vector<std::uint8_t> file = WriteSceneryFile(content, Compression::Plain);
+    Read(file);
+    const std::string corrections = ReadLog("QuilletCorrect.nav");
+    const std::string invalid = ReadLog("Invalid.txt");
+    EXPECT_EQ(corrections.substr(0, earlier.size() + 9), earlier + "id=YBOK\r\n");
+    EXPECT_EQ(invalid, "YBOK , 05/23,      200.000000\r\n");
+    Read(file);
+    Read(file);
+    EXPECT_EQ(ReadLog("QuilletCorrect.nav"), corrections);
+    EXPECT_EQ(ReadLog("Invalid.txt"), invalid);
 }
 
 TEST_F(SceneryReaderTest, UnreadableFilesAreReported) {

@@ -29,6 +29,10 @@ SCENRIX_API int LoadDLLBGL(const char* path, std::vector<std::string>& ilsLines,
 
 namespace scenrix {
 
+// What a file's bytes lacked: nothing; their end (a section or a record runs past the
+// data, which was read as far as it goes); or everything (an empty file).
+enum class SceneryShortfall { None, EndedEarly, Empty };
+
 // LoadDLLBGL in two steps, so that a scan may read the next files on threads of its own
 // while it adds the lines of one: the reading (any number at once, each of its own
 // file), then AddSceneryFile in the order of the files (one at a time, as LoadDLLBGL).
@@ -49,6 +53,9 @@ public:
     std::size_t PartCount() const;
     // Reads part (below PartCount(), each part once); the file is read when every part is.
     void ReadPart(std::size_t part);
+    // Once the file is read; None for a file that could not be opened, which shows its
+    // own message.
+    SceneryShortfall Shortfall() const;
 
     // What was read; none once moved from.
     struct Contents;
