@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimeEdit>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -526,6 +527,30 @@ TEST_F(WalkthroughTest, TheSimulatorsPlaneIsOnTheMapAndGoToPlaneCentresOnIt) {
     EXPECT_NEAR(Centre().latitude, 47.45 * 3600, 2 * ArcSecondsPerPixel());
     const std::vector<std::string> texts = boxes_.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kPlaneNotLocatedMessage), 0);
+    QuitPlanner();
+}
+
+// A start and the real-time page's showing only read the simulator: its time of day
+// stays as it was; a time the user steps in the picker is sent.
+TEST_F(WalkthroughTest, AStartAndTheRealTimePageLeaveTheSimulatorsTimeAlone) {
+    fsim::testing::FsimProcess sim(env_);
+    ASSERT_TRUE(sim.Ready());
+    ASSERT_EQ(sim.Command("set 616 01"), "ok");      // paused: its clock holds still
+    ASSERT_EQ(sim.Command("set 568 030405"), "ok");  // 03:04:05
+    StartPlanner();
+    CWizardSheet& wizard = *app_->MainFrame()->WizardBar().WizardSheet();
+    wizard.SetActivePage(wizard.RealTimePage());
+    wizard.RealTimePage().OnRefreshTimer();
+    ASSERT_TRUE(qtplatform::testing::ProcessEventsUntil([&] { return !wizard.RealTimePage().Refreshing(); }));
+    EXPECT_EQ(sim.Command("dump 568 3"), "030405");
+
+    auto* picker = FindControl<QTimeEdit>(&wizard.RealTimePage(), CWizardPage10::kTime);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->time(), QTime(3, 4, 5));
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(sim.Command("dump 568 3"), "040405");
     QuitPlanner();
 }
 
