@@ -68,6 +68,7 @@ bool CTrevaloApp::InitInstance() {
         });
     }
     if (CTrevaloView* view = mainFrame_->GetActiveMapView()) view->ReopenLastBuild();
+    if (CWizardSheet* wizard = mainFrame_->WizardBar().WizardSheet()) wizard->RememberBuiltState();
     if (startupDialogs_) {
         ShowTipAtStartup();
         CheckVersionPeriodically();

@@ -41,6 +41,7 @@
 #include "shell/trevalo_app.h"
 #include "shell/trevalo_view.h"
 #include "wizard/wizard_bar.h"
+#include "wizard/wizard_page1.h"
 #include "wizard/wizard_page10.h"
 #include "wizard/wizard_page5.h"
 
@@ -505,6 +506,54 @@ TEST_F(WalkthroughTest, ALastBuildThatIsGoneIsNamedAndForgotten) {
                         "been moved or deleted.\n"),
               texts.end());
     EXPECT_EQ(settings.ReadString(SettingId::LastBuild), "");
+    QuitPlanner();
+}
+
+// Exit asks only while the wizard or the route hold what the last build does not: the
+// next start reopens that build. No stays, Yes quits.
+TEST_F(WalkthroughTest, ExitAsksBeforeDroppingWhatNoBuildKept) {
+    const auto exitAnswered = [this](std::vector<platform::MbResult> answers) {
+        platform::MessageBoxRecorder recorder(std::move(answers));
+        Command(kCmdAppExit);
+        QApplication::processEvents();
+        return std::pair(recorder.texts(), app_->MainFrame()->isVisible());
+    };
+    using Asked = std::pair<std::vector<std::string>, bool>;
+    const Asked quitUnasked{{}, false};
+
+    StartPlanner();
+    EXPECT_EQ(exitAnswered({}), quitUnasked);
+    QuitPlanner();
+
+    StartPlanner();
+    view_->GetRoute().Points() = {testing::AirportPoint(view_->Database(), spf_, false),
+                                  testing::AirportPoint(view_->Database(), otr_, true)};
+    CWizardSheet& wizard = *app_->MainFrame()->WizardBar().WizardSheet();
+    wizard.Values().general.title = "Otherton Hop";
+    wizard.Values().plane.performance = {.planeName = "C182", .vr = 60, .v1 = 55, .v2 = 65, .cruiseAltitude = 5000};
+    wizard.ShowValues();
+    EXPECT_EQ(exitAnswered({platform::MbResult::No}), Asked({kUnbuiltChangesQuestion}, true));
+    {
+        platform::MessageBoxRecorder answers({platform::MbResult::Yes});
+        Command(kCmdCreateAdventure);
+        ASSERT_EQ(answers.shown().back().caption, kResultCaption);
+    }
+    EXPECT_EQ(exitAnswered({}), quitUnasked);
+    QuitPlanner();
+
+    // The start reopens the build: nothing to ask until the title or the route change.
+    StartPlanner();
+    EXPECT_EQ(exitAnswered({}), quitUnasked);
+    QuitPlanner();
+    StartPlanner();
+    CWizardSheet& reopened = *app_->MainFrame()->WizardBar().WizardSheet();
+    reopened.SetActivePage(0);
+    TypeInto(reopened.GetPage(0), CWizardPage1::kTitle, "Otherton Hop 2");
+    EXPECT_EQ(exitAnswered({platform::MbResult::No}), Asked({kUnbuiltChangesQuestion}, true));
+    TypeInto(reopened.GetPage(0), CWizardPage1::kTitle, "Otherton Hop");
+    Command(kCmdUndoLastSelection);
+    EXPECT_EQ(exitAnswered({platform::MbResult::No}), Asked({kUnbuiltChangesQuestion}, true));
+    EXPECT_EQ(exitAnswered({platform::MbResult::Yes}), Asked({kUnbuiltChangesQuestion}, false));
     QuitPlanner();
 }
 
