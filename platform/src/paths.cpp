@@ -104,6 +104,15 @@ std::filesystem::path DriveRoot(char driveLetter) {
     return root;
 }
 
+bool IsSuiteDrive(char driveLetter) {
+    const char upper = UpperDrive(driveLetter);
+    if (upper < 'A' || upper > 'Z') return false;
+    if (EnvironmentValue(kDriveVariablePrefix + std::string(1, upper))) return true;
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        if (EnvironmentValue(kDriveVariablePrefix + std::string(1, letter))) return false;
+    return true;
+}
+
 std::optional<std::string> WindowsPathOf(const std::filesystem::path& hostPath) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(hostPath, error).lexically_normal();

@@ -117,6 +117,21 @@ TEST(DriveRootTest, DefaultsUnderTheUserDataFolder) {
         ::unsetenv("XDG_DATA_HOME");
 }
 
+TEST(DriveRootTest, TheSuitesDrivesAreTheOnesGivenOrAllWhenNoneIs) {
+    testing::TempEnvironment env;  // drives C and D
+    EXPECT_TRUE(IsSuiteDrive('C'));
+    EXPECT_TRUE(IsSuiteDrive('d'));
+    EXPECT_FALSE(IsSuiteDrive('Z'));
+    EXPECT_FALSE(IsSuiteDrive('1'));
+    const std::string c = std::getenv("QUILLET_DRIVE_C");
+    const std::string d = std::getenv("QUILLET_DRIVE_D");
+    ::unsetenv("QUILLET_DRIVE_C");
+    ::unsetenv("QUILLET_DRIVE_D");
+    EXPECT_TRUE(IsSuiteDrive('Z'));
+    ::setenv("QUILLET_DRIVE_C", c.c_str(), 1);
+    ::setenv("QUILLET_DRIVE_D", d.c_str(), 1);
+}
+
 TEST(WindowsPathTextTest, JoinsAndSplits) {
     const struct {
         const char* folder;

@@ -87,6 +87,11 @@ void CEditorConfigDlg::Browse(const ProgramRow& program) {
 
 std::string CEditorConfigDlg::ApplyDirectory(std::string directory) {
     directory = trevalo::WithFinalBackslash(std::move(directory));
+    // Before the folder is looked at: looking makes a drive's folder.
+    if (const std::optional<std::string> refusal = trevalo::BaseDirectoryRefusal(directory)) {
+        platform::MessageBox(*refusal, {}, platform::MbIcon::Exclamation);
+        return {};
+    }
     // The folder is looked at, never written into: a user's files in it stay untouched.
     const auto found = platform::FindFile(directory);
     if (found && found->isFolder) return directory;

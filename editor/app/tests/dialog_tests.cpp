@@ -15,6 +15,7 @@
 #include "qtplatform/file_chooser.h"
 #include "qtplatform/report_list.h"
 #include "quillet/command_list.h"
+#include "shell/path_cleaning.h"
 
 namespace quillet::testing {
 namespace {
@@ -58,6 +59,18 @@ TEST_F(ConfigDialogTest, AnExistingFolderIsStoredWithItsBackslashAndLeftUntouche
     EXPECT_EQ(files.requests().front().filter,
               "Valid Compiler (Duze.exe)|Duze.exe|Valid Compiler (Duze32.exe)|Duze32.exe||");
     EXPECT_TRUE(boxes_.texts().empty());
+}
+
+// Drives C and D are the suite's: a directory on another drive, or without a drive, is
+// refused and nothing is made for it.
+TEST_F(ConfigDialogTest, ADirectoryOutsideTheSuitesDrivesIsRefused) {
+    for (const char* directory : {"Z:\\Adventures", "Adv", "..\\..\\up"}) {
+        boxes_.clear();
+        RunWithDirectory(directory);
+        EXPECT_EQ(boxes_.texts(),
+                  std::vector<std::string>{*trevalo::BaseDirectoryRefusal(directory + std::string("\\"))});
+        EXPECT_EQ(settings_.ReadString(SettingId::Directory), "C:\\Quillet\\");
+    }
 }
 
 class ConfigDialogNoTest : public ConfigDialogTest {

@@ -1,5 +1,6 @@
 #include "shell/main_frame.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -8,6 +9,7 @@
 
 #include "periphery/config_dlg.h"
 #include "planner_commands.h"
+#include "platform/message_box.h"
 #include "program_closing.h"
 #include "qtplatform/control_ids.h"
 #include "qtplatform/text.h"
@@ -158,6 +160,17 @@ void CMainFrame::BindFrameCommands() {
     BindCommandUpdate(this, kCmdViewWizardBar, [this](CommandUI& ui) { ui.SetCheck(wizardBar_->isVisibleTo(this)); });
     // Ctrl-I reaches the configuration by the page-setup id.
     for (int id : {kCmdConfiguration, kCmdPageSetupChanged}) BindCommand(this, id, [this] { OnConfiguration(); });
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    CWizardSheet* wizard = wizardBar_ != nullptr ? wizardBar_->WizardSheet() : nullptr;
+    if (wizard != nullptr && wizard->DiffersFromBuiltState() &&
+        platform::MessageBox(kUnbuiltChangesQuestion, {}, platform::MbIcon::Question, platform::MbButtons::YesNo, 1) !=
+            platform::MbResult::Yes) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::OnConfiguration() {

@@ -68,6 +68,7 @@ bool CTrevaloApp::InitInstance() {
         });
     }
     if (CTrevaloView* view = mainFrame_->GetActiveMapView()) view->ReopenLastBuild();
+    if (CWizardSheet* wizard = mainFrame_->WizardBar().WizardSheet()) wizard->RememberBuiltState();
     if (startupDialogs_) {
         ShowTipAtStartup();
         CheckVersionPeriodically();
@@ -81,6 +82,13 @@ bool CTrevaloApp::InitInstance() {
 void CTrevaloApp::LoadSettings() {
     NormaliseFilePaths(settings_);
     baseDirectory_ = WithFinalBackslash(settings_.ReadString(SettingId::Directory));
+    // Nothing is written outside the suite's drive folders: this run, and the programs
+    // that read the setting after it, take the default.
+    if (const std::optional<std::string> refusal = BaseDirectoryRefusal(baseDirectory_)) {
+        baseDirectory_ = std::string(DescribeSetting(SettingId::Directory).defaultText);
+        platform::MessageBox(*refusal + platform::Format(kBaseDirectoryReplacedOutro, baseDirectory_.c_str()), {},
+                             platform::MbIcon::Exclamation);
+    }
     settings_.WriteString(SettingId::Directory, baseDirectory_);
     settings_.WriteString(SettingId::VersionA, kVersionA);
     settings_.WriteString(SettingId::VersionB, kVersionB);

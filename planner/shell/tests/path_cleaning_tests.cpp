@@ -37,6 +37,35 @@ TEST(FinalBackslash, PlannerAddsOneBuilderKeepsExactlyOne) {
     for (const auto& c : builder) EXPECT_EQ(WithOneFinalBackslash(c.input), c.expected) << c.input;
 }
 
+// Drives C and D are the suite's here: a base directory elsewhere, or without a drive,
+// would be written outside their folders.
+TEST(BaseDirectoryRefusal, OnlyAFullPathOnTheSuitesDrives) {
+    platform::testing::TempEnvironment env;
+    const struct {
+        const char* directory;
+        bool refused;
+    } cases[] = {
+        {"C:\\Quillet\\", false},
+        {"d:\\Adventures\\", false},
+        {"C:\\..\\..\\Up\\", false},
+        {"Z:\\Quillet\\", true},
+        {"E:\\", true},
+        {"Adv\\", true},
+        {"..\\..\\up\\", true},
+        {"\\Quillet\\", true},
+        {"C:Quillet\\", true},
+        {"\\", true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> refusal = BaseDirectoryRefusal(c.directory);
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.directory;
+    }
+    EXPECT_EQ(BaseDirectoryRefusal("Z:\\Quillet\\"),
+              "The base directory 'Z:\\Quillet\\' cannot be used.\nIt must be a full path from a drive letter of the "
+              "suite (C:, D:), such as 'C:\\Quillet\\'.\nNothing is written outside the suite's drive folders.");
+}
+
 class StartupPathsTest : public ::testing::Test {
 protected:
     std::optional<std::string> Stored(const char* key) const {

@@ -17,6 +17,7 @@
 #include "qtplatform/testing/qt_test.h"
 #include "quiet_startup.h"
 #include "shell/main_frame.h"
+#include "shell/path_cleaning.h"
 #include "shell/settings.h"
 #include "shell/trevalo_doc.h"
 #include "shell/trevalo_view.h"
@@ -49,6 +50,41 @@ TEST_F(StartupTest, CleansTheBaseDirectoryAndRecordsTheVersion) {
     ASSERT_NE(app.Document(), nullptr);
     EXPECT_EQ(app.Document()->Database().baseDirectory(), "C:\\Quillet\\Data\\");
     app.ExitInstance(0);
+}
+
+// A base directory on a drive the suite was not given, or without a drive, is refused at
+// start: the default takes its place, and nothing is made in the user's data folder or
+// the working folder.
+TEST_F(StartupTest, ABaseDirectoryOutsideTheSuitesDrivesIsReplacedByTheDefault) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const std::string savedXdg = xdg != nullptr ? xdg : "";
+    ::setenv("XDG_DATA_HOME", (env_.root() / "data").c_str(), 1);
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::create_directories(env_.root() / "work");
+    std::filesystem::current_path(env_.root() / "work");
+    for (const char* stored : {"Z:\\Adventures\\", "..\\..\\up\\"}) {
+        settings_.WriteString(SettingId::Directory, stored);
+        boxes_.clear();
+        {
+            CTrevaloApp app;
+            ASSERT_TRUE(app.InitInstance());
+            EXPECT_EQ(app.BaseDirectory(), "C:\\Quillet\\");
+            app.ExitInstance(0);
+        }
+        const std::vector<platform::MessageBoxRequest> shown = boxes_.shown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0].text,
+                  *BaseDirectoryRefusal(stored) + "\n\nThe planner uses 'C:\\Quillet\\' instead and stores it.");
+        EXPECT_EQ(settings_.ReadString(SettingId::Directory), "C:\\Quillet\\");
+    }
+    EXPECT_FALSE(std::filesystem::exists(env_.root() / "data"));
+    EXPECT_TRUE(std::filesystem::is_empty(env_.root() / "work"));
+    EXPECT_FALSE(std::filesystem::exists(env_.root() / "up"));
+    std::filesystem::current_path(working);
+    if (xdg != nullptr)
+        ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST_F(StartupTest, MissingDatabasesAreReportedThenTheMissingAirports) {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimeEdit>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@
 #include "shell/trevalo_app.h"
 #include "shell/trevalo_view.h"
 #include "wizard/wizard_bar.h"
+#include "wizard/wizard_page1.h"
 #include "wizard/wizard_page10.h"
 #include "wizard/wizard_page5.h"
 
@@ -507,6 +509,54 @@ TEST_F(WalkthroughTest, ALastBuildThatIsGoneIsNamedAndForgotten) {
     QuitPlanner();
 }
 
+// Exit asks only while the wizard or the route hold what the last build does not: the
+// next start reopens that build. No stays, Yes quits.
+TEST_F(WalkthroughTest, ExitAsksBeforeDroppingWhatNoBuildKept) {
+    const auto exitAnswered = [this](std::vector<platform::MbResult> answers) {
+        platform::MessageBoxRecorder recorder(std::move(answers));
+        Command(kCmdAppExit);
+        QApplication::processEvents();
+        return std::pair(recorder.texts(), app_->MainFrame()->isVisible());
+    };
+    using Asked = std::pair<std::vector<std::string>, bool>;
+    const Asked quitUnasked{{}, false};
+
+    StartPlanner();
+    EXPECT_EQ(exitAnswered({}), quitUnasked);
+    QuitPlanner();
+
+    StartPlanner();
+    view_->GetRoute().Points() = {testing::AirportPoint(view_->Database(), spf_, false),
+                                  testing::AirportPoint(view_->Database(), otr_, true)};
+    CWizardSheet& wizard = *app_->MainFrame()->WizardBar().WizardSheet();
+    wizard.Values().general.title = "Otherton Hop";
+    wizard.Values().plane.performance = {.planeName = "C182", .vr = 60, .v1 = 55, .v2 = 65, .cruiseAltitude = 5000};
+    wizard.ShowValues();
+    EXPECT_EQ(exitAnswered({platform::MbResult::No}), Asked({kUnbuiltChangesQuestion}, true));
+    {
+        platform::MessageBoxRecorder answers({platform::MbResult::Yes});
+        Command(kCmdCreateAdventure);
+        ASSERT_EQ(answers.shown().back().caption, kResultCaption);
+    }
+    EXPECT_EQ(exitAnswered({}), quitUnasked);
+    QuitPlanner();
+
+    // The start reopens the build: nothing to ask until the title or the route change.
+    StartPlanner();
+    EXPECT_EQ(exitAnswered({}), quitUnasked);
+    QuitPlanner();
+    StartPlanner();
+    CWizardSheet& reopened = *app_->MainFrame()->WizardBar().WizardSheet();
+    reopened.SetActivePage(0);
+    TypeInto(reopened.GetPage(0), CWizardPage1::kTitle, "Otherton Hop 2");
+    EXPECT_EQ(exitAnswered({platform::MbResult::No}), Asked({kUnbuiltChangesQuestion}, true));
+    TypeInto(reopened.GetPage(0), CWizardPage1::kTitle, "Otherton Hop");
+    Command(kCmdUndoLastSelection);
+    EXPECT_EQ(exitAnswered({platform::MbResult::No}), Asked({kUnbuiltChangesQuestion}, true));
+    EXPECT_EQ(exitAnswered({platform::MbResult::Yes}), Asked({kUnbuiltChangesQuestion}, false));
+    QuitPlanner();
+}
+
 // With the stand-in simulator running, the plane is on the map and the real-time page's
 // Go to Plane centres the map on it.
 TEST_F(WalkthroughTest, TheSimulatorsPlaneIsOnTheMapAndGoToPlaneCentresOnIt) {
@@ -526,6 +576,30 @@ TEST_F(WalkthroughTest, TheSimulatorsPlaneIsOnTheMapAndGoToPlaneCentresOnIt) {
     EXPECT_NEAR(Centre().latitude, 47.45 * 3600, 2 * ArcSecondsPerPixel());
     const std::vector<std::string> texts = boxes_.texts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), kPlaneNotLocatedMessage), 0);
+    QuitPlanner();
+}
+
+// A start and the real-time page's showing only read the simulator: its time of day
+// stays as it was; a time the user steps in the picker is sent.
+TEST_F(WalkthroughTest, AStartAndTheRealTimePageLeaveTheSimulatorsTimeAlone) {
+    fsim::testing::FsimProcess sim(env_);
+    ASSERT_TRUE(sim.Ready());
+    ASSERT_EQ(sim.Command("set 616 01"), "ok");      // paused: its clock holds still
+    ASSERT_EQ(sim.Command("set 568 030405"), "ok");  // 03:04:05
+    StartPlanner();
+    CWizardSheet& wizard = *app_->MainFrame()->WizardBar().WizardSheet();
+    wizard.SetActivePage(wizard.RealTimePage());
+    wizard.RealTimePage().OnRefreshTimer();
+    ASSERT_TRUE(qtplatform::testing::ProcessEventsUntil([&] { return !wizard.RealTimePage().Refreshing(); }));
+    EXPECT_EQ(sim.Command("dump 568 3"), "030405");
+
+    auto* picker = FindControl<QTimeEdit>(&wizard.RealTimePage(), CWizardPage10::kTime);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->time(), QTime(3, 4, 5));
+    picker->setFocus();
+    picker->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(picker, Qt::Key_Up);
+    EXPECT_EQ(sim.Command("dump 568 3"), "040405");
     QuitPlanner();
 }
 

@@ -133,7 +133,7 @@ void CWizardPage1::DoDataExchange(qtplatform::DataExchange& dx) {
     dx.SingleByteText(kTitle, values_.title);  // the folder and the files are named after it
     dx.MaxChars(values_.title, adf::kMaxTitleLength);
     std::string description = WithoutCr(values_.description);
-    dx.Text(kDescription, description);
+    dx.SingleByteText(kDescription, description);
     if (dx.saving()) values_.description = WithCrLf(description);
     dx.ListIndex(kSeason, values_.season);
     dx.ListIndex(kLongitude, values_.longitudeSide);
@@ -143,7 +143,7 @@ void CWizardPage1::DoDataExchange(qtplatform::DataExchange& dx) {
     dx.Check(kAutoCoordination, values_.autoCoordination);
     dx.Check(kAirspeedIndicator, values_.airspeedIndicator);
     dx.ListIndex(kPerformance, values_.performance);
-    dx.Text(kPerformanceNumber, values_.performanceNumber);
+    dx.SingleByteText(kPerformanceNumber, values_.performanceNumber);
     QTimeEdit* time = nullptr;
     dx.Control(kStartTime, time);
     if (time != nullptr) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimeEdit>
 
 #include "platform/message_box.h"
@@ -118,9 +119,7 @@ CWizardPage10::CWizardPage10(adf::RealTimeValues& values, const NavDatabase& dat
          {static_cast<QAbstractButton*>(feet), static_cast<QAbstractButton*>(metre), static_cast<QAbstractButton*>(ias),
           static_cast<QAbstractButton*>(tas), static_cast<QAbstractButton*>(gs)})
         connect(button, &QAbstractButton::clicked, this, [this] { Refresh(false); });
-    connect(timeEdit_, &QTimeEdit::timeChanged, this, [this] {
-        if (!showing_) OnTimeChanged();
-    });
+    connect(timeEdit_, &QTimeEdit::timeChanged, this, [this] { OnTimeChanged(); });
     connect(&timer_, &QTimer::timeout, this, [this] { OnRefreshTimer(); });
 }
 
@@ -136,6 +135,8 @@ void CWizardPage10::ExchangeTime(DataExchange& dx) {
         const QTime time = edit->time();
         time_ = {time.hour(), time.minute(), time.second()};
     } else {
+        // Only a change the user makes is sent to the simulator, never one shown here.
+        const QSignalBlocker quiet(edit);
         edit->setTime(QTime(time_.hour, time_.minute, time_.second));
     }
 }
@@ -192,10 +193,8 @@ std::optional<SpeedKind> CWizardPage10::ChosenSpeed() const {
 }
 
 void CWizardPage10::ShowLiveValues() {
-    showing_ = true;
     DataExchange dx(*this, DataExchange::Direction::ToControls);
     ExchangeLiveValues(dx);
-    showing_ = false;
 }
 
 void CWizardPage10::EnableLinkControls(bool enabled) {

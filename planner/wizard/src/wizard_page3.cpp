@@ -42,10 +42,10 @@ CWizardPage3::CWizardPage3(const LandingProcedures& procedures)
 void CWizardPage3::DoDataExchange(qtplatform::DataExchange& dx) {
     FlightPlanValues& values = plan_.Values();
     dx.Check(kEnableFlightPlanning, values.enabled);
-    dx.Text(kTitle, values.title);
-    dx.Text(kDescription, values.description);
+    dx.SingleByteText(kTitle, values.title);
+    dx.SingleByteText(kDescription, values.description);
     dx.Text(kType, values.type);
-    dx.Text(kAltitude, values.altitude);
+    dx.SingleByteText(kAltitude, values.altitude);
     dx.Text(kHelp, help_);
 }
 

@@ -62,10 +62,10 @@ void CWizardPage9::DoDataExchange(qtplatform::DataExchange& dx) {
     dx.Check(kGiveKeyDescriptions, briefing.giveKeyDescriptions);
     dx.Check(kGiveEstimatedTime, briefing.giveEstimatedTime);
     dx.Check(kGiveDescription, briefing.giveDescription);
-    dx.Text(kDescriptionText, briefing.descriptionText);
+    dx.SingleByteText(kDescriptionText, briefing.descriptionText);
     dx.Check(kGiveBriefing, briefing.giveBriefing);
-    dx.Text(kBriefingText, briefing.briefingText);
-    dx.Text(kUserEstimate, briefing.userEstimate);
+    dx.SingleByteText(kBriefingText, briefing.briefingText);
+    dx.SingleByteText(kUserEstimate, briefing.userEstimate);
     dx.Text(kComputedEstimate, briefing.computedEstimate);
     dx.Text(kHelp, briefing.helpText);
 }

@@ -50,6 +50,7 @@ bool CWizardSheet::OnInitDialog() {
     const bool result = PropertySheet::OnInitDialog();
     CreatePageWindows();
     SetActivePage(0);
+    RememberBuiltState();
     if (const auto missing = MissingDefaultFilesMessage(baseDirectory_))
         platform::MessageBox(*missing, {}, platform::MbIcon::Information);
     return result;
@@ -107,9 +108,20 @@ void CWizardSheet::CreateAdventure() {
                                   compile_,
                                   [this](const std::string& adfPath) { return page4_.CreateWeatherFile(adfPath); },
                                   [this](int page) { SetActivePage(page - 1); }};
-        generator_.CreateAdventure(request);
+        if (generator_.CreateAdventure(request)) built_ = CurrentState();
     });
 }
+
+BuiltState CWizardSheet::CurrentState() const {
+    return CaptureBuiltState(values_, route_.Points(), page3_.Model().Values(), baseDirectory_);
+}
+
+void CWizardSheet::RememberBuiltState() {
+    TakePageValues();
+    built_ = CurrentState();
+}
+
+bool CWizardSheet::DiffersFromBuiltState() { return !TakePageValues() || CurrentState() != built_; }
 
 bool CWizardSheet::LoadAdventure(const std::string& adfPath) {
     adf::Definition definition;

@@ -29,6 +29,12 @@ PLATFORM_API std::filesystem::path HostPath(const std::string& windowsPath);
 // The host folder of a drive letter (created on first use).
 PLATFORM_API std::filesystem::path DriveRoot(char driveLetter);
 
+// True for a drive whose folder the suite was given: QUILLET_DRIVE_<letter> names it, or
+// no drive variable is set at all (then every drive lies in the user's data folder). A
+// path on any other drive would be written in the user's data folder; asking creates
+// nothing.
+PLATFORM_API bool IsSuiteDrive(char driveLetter);
+
 // The Windows path of a host file or folder inside a drive's folder ("C:\Quillet\DuzE.exe"),
 // as a user's choice in a host file dialog must be stored; nullopt outside every drive.
 PLATFORM_API std::optional<std::string> WindowsPathOf(const std::filesystem::path& hostPath);

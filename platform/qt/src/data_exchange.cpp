@@ -22,6 +22,7 @@
 #include "platform/text.h"
 #include "qtplatform/control_ids.h"
 #include "qtplatform/text.h"
+#include "text_pieces.h"
 
 namespace qtplatform {
 namespace {
@@ -68,7 +69,7 @@ void SetTextOf(QWidget* control, const std::string& text) {
 // none for another control.
 std::optional<QString> TextIn(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) return plain->toPlainText();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) return WithoutPieces(plain->toPlainText());
     if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text();
     return std::nullopt;
@@ -78,7 +79,7 @@ bool ShowTextIn(QWidget* control, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(control))
         edit->setText(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-        plain->setPlainText(text);
+        plain->setPlainText(InPieces(text));
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         combo->setCurrentText(text);
     else if (auto* label = qobject_cast<QLabel*>(control))

@@ -8,7 +8,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "platform/message_box.h"
@@ -283,6 +285,57 @@ TEST(DataExchangeFaults, AWrongIdOrControlTypeFailsLoudly) {
 #else
         EXPECT_DEATH(dialog.UpdateData(false), c.report) << c.what;
 #endif
+    }
+}
+
+// A plain text edit lays out a paragraph whole: a long line is shown in pieces, which
+// read back as the line, also after the user breaks it or joins at a piece's end.
+TEST(DataExchangeLongLines, ALongLineShowsInPiecesAndReadsBackWhole) {
+    std::string sentences;
+    while (sentences.size() < 5000) sentences += "Fly low over the bay and call the tower. ";
+    const std::string word(5000, 'x');
+    const std::string cases[] = {sentences, word, "Short\n" + word + "\nEnd\n", std::string(2001, 'y') + "\n\n"};
+    for (const std::string& text : cases) {
+        SampleDialog dialog;
+        std::string value = text;
+        dialog.exchange = [&value](DataExchange& dx) { dx.Text(kRemarks, value); };
+        ASSERT_TRUE(dialog.UpdateData(false));
+        auto* edit = FindControl<QPlainTextEdit>(&dialog, kRemarks);
+        const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+        EXPECT_GT(edit->document()->blockCount(), lines) << text.substr(0, 20);
+        value.clear();
+        ASSERT_TRUE(dialog.UpdateData(true));
+        EXPECT_EQ(value, text);
+    }
+
+    // The user's edits in the 5000 x's: its pieces are 2000 long, each but the last
+    // followed by the mark and the paragraph break.
+    const struct {
+        const char* what;
+        int position;
+        std::function<void(QTextCursor&)> edit;
+        std::string read;
+    } edits[] = {
+        {"Enter in a piece", 2002 + 500, [](QTextCursor& c) { c.insertBlock(); },
+         std::string(2500, 'x') + "\n" + std::string(2500, 'x')},
+        {"Enter after a piece's mark", 2001, [](QTextCursor& c) { c.insertBlock(); },
+         std::string(2000, 'x') + "\n" + std::string(3000, 'x')},
+        {"Enter before it", 2000, [](QTextCursor& c) { c.insertBlock(); },
+         std::string(2000, 'x') + "\n" + std::string(3000, 'x')},
+        {"Backspace at a piece's start", 2002, [](QTextCursor& c) { c.deletePreviousChar(); }, word},
+        {"a letter typed at a piece's start", 2002, [](QTextCursor& c) { c.insertText("a"); },
+         std::string(2000, 'x') + "a" + std::string(3000, 'x')},
+    };
+    for (const auto& e : edits) {
+        SampleDialog dialog;
+        std::string value = word;
+        dialog.exchange = [&value](DataExchange& dx) { dx.Text(kRemarks, value); };
+        ASSERT_TRUE(dialog.UpdateData(false));
+        QTextCursor cursor(FindControl<QPlainTextEdit>(&dialog, kRemarks)->document());
+        cursor.setPosition(e.position);
+        e.edit(cursor);
+        ASSERT_TRUE(dialog.UpdateData(true));
+        EXPECT_EQ(value, e.read) << e.what;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "dialog_test_helpers.h"
@@ -309,6 +310,53 @@ TEST_F(EditSidStarDlgTest, OkAsksToSaveAndCancelDoesNot) {
     EXPECT_EQ(shown.chosenIdent, "ONE");
     EXPECT_DOUBLE_EQ(shown.latitude, 47.45);
     EXPECT_EQ(store.Read(47.45, 122.3).Find({1, "KSEA", "C02"})->procedure.header.procedureName, "CHANGED");
+}
+
+// The procedure's texts go into the single-byte tile file: a letter of the Western
+// European code page is stored as typed, one beyond it is refused by name and stays in
+// its edit, nothing stored.
+TEST_F(EditSidStarDlgTest, ATextBeyondTheCodePageIsRefusedByNameAndKept) {
+    struct Case {
+        const char* name;
+        int id;
+        std::vector<int> buttons;  // what takes the text into the record and saves it
+        std::function<std::string(const Procedure&)> stored;
+    };
+    const Case cases[] = {
+        {"name", Dlg::kName, {Dlg::kSaveId}, [](const Procedure& p) { return p.header.procedureName; }},
+        {"country", Dlg::kCountry, {Dlg::kSaveId}, [](const Procedure& p) { return p.header.country; }},
+        {"author", Dlg::kAuthor, {Dlg::kSaveId}, [](const Procedure& p) { return p.header.author; }},
+        {"leg word", Dlg::kLegWord, {Dlg::kUpdateLeg, Dlg::kSaveId}, [](const Procedure& p) { return p.legs[0].word; }},
+        {"next text",
+         Dlg::kNextText,
+         {Dlg::kUpdateLeg, Dlg::kSaveId},
+         [](const Procedure& p) { return p.legs[0].nextText; }},
+    };
+    StoreRecords("KSEA", "C02", {"ONE"});
+    const auto stored = [this](const Case& c) {
+        return c.stored(store.Read(47.45, 122.3).Find({1, "KSEA", "C02"})->procedure);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dialog = Open();
+        Type(*dialog, Dlg::kAirportIdent, "KSEA");
+        const std::string before = stored(c);
+        const QString greek = QString::fromUtf8("Caf\u00e9 \u03a9");
+        Control(*dialog, c.id)->setText(greek);
+        recorder.clear();
+        Click(*dialog, c.buttons.front());
+        ASSERT_EQ(recorder.shown().size(), 1u);
+        EXPECT_EQ(recorder.shown()[0].text,
+                  "The character \"\u03a9\" cannot be used here.\nThe suite's files hold only the characters of "
+                  "the Western European (Latin-1) code page.");
+        EXPECT_EQ(Control(*dialog, c.id)->text(), greek);
+        EXPECT_EQ(stored(c), before);
+
+        Control(*dialog, c.id)->setText(QString::fromUtf8("Caf\u00e9"));
+        for (int button : c.buttons) Click(*dialog, button);
+        EXPECT_EQ(stored(c), "Caf\xe9");
+        dialog->reject();
+    }
 }
 
 }  // namespace

@@ -93,6 +93,8 @@ void SetLoadError(int code, std::string message = {});
 int ReportLoadError(bool show);
 // The message text for a code, followed by "\nError [%06d]\n".
 std::string LoadErrorMessage(int code);
+// A database whose first line is not the count of its records (code x06).
+std::string CountLineMissingMessage(int code, const char* fileName);
 // The message of a file cut short (code x07), with the counts promised and read.
 std::string CutShortMessage(int code, const char* fileName, int promised, int read);
 // Clears the stored code (a new load; tests).

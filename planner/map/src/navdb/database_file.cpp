@@ -25,6 +25,18 @@ constexpr size_t kBlockBytes = 65536;  // records read at a time by one reader
 // The count line's leading number; no number reads as 0, a negative one too.
 int CountOf(std::string_view countLine) { return std::max(0, platform::LeadingInt(countLine)); }
 
+// A count line is a number padded with blanks: anything else is not a database's first line.
+bool IsCountLine(std::string_view line) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t at = 0;
+    while (at < line.size() && isBlank(line[at])) ++at;
+    const size_t digits = at;
+    while (at < line.size() && isDigit(line[at])) ++at;
+    if (at == digits) return false;
+    return std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), isBlank);
+}
+
 // Whether the file can be opened at all: a failure past that is the mapping's.
 bool CanOpen(const std::string& windowsPath) {
     std::FILE* file = std::fopen(platform::HostPath(windowsPath).c_str(), "rb");
@@ -59,7 +71,10 @@ DatabaseRecords::DatabaseRecords(ByteSource source, size_t size, const DatabaseL
     // line feed there, the line ends as a CR LF record would.
     const size_t lineFeed = bytes.substr(0, layout.stride).find('\n');
     first_ = lineFeed == std::string_view::npos ? layout.stride : lineFeed + 1;
-    claimed_ = CountOf(bytes.substr(0, std::min(lineFeed, width_)));
+    const std::string_view countLine = bytes.substr(0, std::min(lineFeed, width_));
+    // An empty file holds nothing to count, as one being written anew does at its start.
+    counted_ = bytes.empty() || IsCountLine(countLine);
+    claimed_ = counted_ ? CountOf(countLine) : 0;
     if (claimed_ == 0 || first_ >= size_) return;
     if (size_ < first_ + width_) {
         // Less than one record: a line end in it makes it a shorter line, not a cut record.
@@ -157,7 +172,11 @@ int ReadDatabaseFile(const std::string& baseDirectory, const DatabaseLayout& lay
     } else if (const DatabaseRecords records(
                    [&file](size_t offset, char* out, size_t length) { return file.ReadAt(offset, out, length); },
                    static_cast<size_t>(file.size()), layout);
-               records.refused()) {
+               !records.counted()) {
+        code = layout.errorBase + kNotRecordLines;
+        SetLoadError(code, CountLineMissingMessage(code, layout.fileName));
+        return code;
+    } else if (records.refused()) {
         code = layout.errorBase + kNotRecordLines;
     } else {
         read(records);

@@ -45,6 +45,9 @@ public:
     // The bytes of a source of size bytes, its records checked on a few threads at once.
     DatabaseRecords(ByteSource source, size_t size, const DatabaseLayout& layout);
 
+    // False when the file's first line is not a count padded with blanks (random bytes,
+    // a line of text): no records then.
+    bool counted() const { return counted_; }
     int claimed() const { return claimed_; }
     int count() const { return count_; }
     bool refused() const { return refused_; }
@@ -70,6 +73,7 @@ private:
     size_t width_;
     size_t stride_;
     size_t first_ = 0;
+    bool counted_ = false;
     int claimed_ = 0;
     int count_ = 0;
     bool refused_ = false;
@@ -78,7 +82,8 @@ private:
 // Reads base directory + the file's name and hands its records to read. Returns 0, or
 // the file's base code + kNotFound, kCannotOpen, kCannotMap or kNotRecordLines (nothing
 // handed over), or + kCutShort (the records there handed over); a code is also stored
-// with SetLoadError, a cut-short file's with the counts in its message.
+// with SetLoadError, a cut-short file's with the counts in its message, one without a
+// count line with a message that says so.
 int ReadDatabaseFile(const std::string& baseDirectory, const DatabaseLayout& layout,
                      const std::function<void(const DatabaseRecords& records)>& read);
 

@@ -3,6 +3,7 @@
 
 #include "map/nav_database.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 
 namespace trevalo {
 
@@ -91,6 +92,14 @@ std::string LoadErrorMessage(int code) {
         if (entry.code == code) message = entry.text;
     }
     return message + CodeSuffix(code);
+}
+
+std::string CountLineMissingMessage(int code, const char* fileName) {
+    return platform::Format(
+               "The file '%s' does not begin with the count of its records: it is damaged or not a database.\n"
+               "Nothing was loaded from it; build the database again.",
+               fileName) +
+           CodeSuffix(code);
 }
 
 std::string CutShortMessage(int code, const char* fileName, int promised, int read) {

@@ -20,6 +20,7 @@ struct RecordsCase {
     int claimed;
     std::vector<std::string> lines;
     bool refused = false;
+    bool counted = true;  // the first line is a count
 };
 
 const RecordsCase kCases[] = {
@@ -30,8 +31,11 @@ const RecordsCase kCases[] = {
     {"count larger than the file", "9\r\nAAAA\r\nBBBB\r\n", 9, {"AAAA", "BBBB"}},
     {"a cut last record is not read", "3\r\nAAAA\r\nBBBB\r\nCC", 3, {"AAAA", "BBBB"}},
     {"count line without a line feed in its width", "2   \r\nAAAA\r\n", 2, {"AAAA"}},
-    {"non-numeric count", "xy\r\nAAAA\r\n", 0, {}},
-    {"negative count", "-5\r\nAAAA\r\n", 0, {}},
+    {"non-numeric count", "xy\r\nAAAA\r\n", 0, {}, false, false},
+    {"negative count", "-5\r\nAAAA\r\n", 0, {}, false, false},
+    {"a count with text after it", "2 of them\r\nAAAA\r\nBBBB\r\n", 0, {}, false, false},
+    {"a blank count line", "    \r\nAAAA\r\n", 0, {}, false, false},
+    {"random bytes", std::string("\x9c\x01Zq\xff\n\x7f", 7), 0, {}, false, false},
     {"file shorter than the count line", "7", 7, {}},
     {"empty file", "", 0, {}},
     {"LF records", "2\nAAAA\nBBBB\n", 2, {"AAAA", "BBBB"}},
@@ -53,6 +57,7 @@ TEST(DatabaseRecords, ReadsWholeRecordsOfEitherLineEndAndRefusesOtherLines) {
         const DatabaseRecords records(std::string_view(exact.data(), exact.size()), kTiny);
         EXPECT_EQ(records.claimed(), c.claimed);
         EXPECT_EQ(records.refused(), c.refused);
+        EXPECT_EQ(records.counted(), c.counted);
         std::vector<std::string> lines;
         std::vector<int> numbers;
         records.ForEach([&](const char* line, int number) {

@@ -163,6 +163,38 @@ TEST_F(NavDatabaseTest, ACountLargerThanTheFileReadsTheRecordsThereAndSaysSo) {
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{CutShortMessage(107, "Airport.nav", 50000, 2)});
 }
 
+// Random bytes, or records under a first line that is not their count, load nothing and
+// say so, naming the file.
+TEST_F(NavDatabaseTest, AFileWithoutItsCountLineLoadsNothingAndSaysSo) {
+    std::string random(4000, '\0');
+    for (size_t i = 0; i < random.size(); ++i) random[i] = static_cast<char>((i * 7919 + 13) % 251);
+    const std::string ils =
+        navdata::DatabaseBytes({navdata::testing::SceneryIlsLine(IlsFields{})}, navdata::kIlsLineWidth);
+    const struct {
+        const char* file;
+        std::string bytes;
+        int (NavDatabase::*load)();
+        int code;
+    } cases[] = {
+        {"Navaids.nav", random, &NavDatabase::LoadNavaidFile, 206},
+        {"Ils.nav", random, &NavDatabase::LoadIlsFile, 306},
+        {"Ils.nav", "ILS beams" + ils.substr(ils.find('\r')), &NavDatabase::LoadIlsFile, 306},
+        {"Airport.nav", random, &NavDatabase::LoadAirportFile, 106},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetLoadError();
+        boxes.clear();
+        env.writeFile(std::string("drive_c/Quillet/") + c.file, c.bytes);
+        NavDatabase fresh{"C:\\Quillet\\"};
+        EXPECT_EQ((fresh.*c.load)(), c.code);
+        EXPECT_EQ(fresh.navaidCount + fresh.airportCount, 0);
+        EXPECT_LE(fresh.ils.size(), 1u);
+        EXPECT_EQ(ReportLoadError(true), c.code);
+        EXPECT_EQ(boxes.texts(), std::vector<std::string>{CountLineMissingMessage(c.code, c.file)});
+    }
+}
+
 std::string WithLineFeeds(std::string bytes) {
     for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at)) bytes.erase(at, 1);
     return bytes;

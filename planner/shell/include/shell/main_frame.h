@@ -20,6 +20,9 @@ QT_END_NAMESPACE
 namespace trevalo {
 
 inline constexpr const char* kEditorMissingMessage = "Cannot locate the Editor\nPlease Update your Files.";
+inline constexpr const char* kUnbuiltChangesQuestion =
+    "The wizard or the route have changes that are not in the adventure built last.\nChanges are kept only by "
+    "Create adventure (F7): the next start opens the last build again.\n\nQuit anyway?";
 
 class CChildFrame;
 class CTrevaloView;
@@ -66,6 +69,10 @@ public:
     // Starts the source editor (Files/Editor), or brings the one it started to the front.
     void OnLaunchEditor();
     const platform::Process& Editor() const { return editor_; }
+
+protected:
+    // Exit and the close box: work that only a build would keep is not dropped unasked.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     bool CreateToolBar();

@@ -32,6 +32,8 @@ inline constexpr const char* kAdventureNotOpenedIntro = "An error occured while 
 inline constexpr const char* kAdventureNotOpenedOutro = ",\nPlease Ensure that the file is not write protected.";
 inline constexpr const char* kWebPageNotOpenedMessage =
     "The page %s could not be opened.\nPlease make sure that a web browser is installed.";
+// After the base directory's refusal at start-up, with the default taken instead.
+inline constexpr const char* kBaseDirectoryReplacedOutro = "\n\nThe planner uses '%s' instead and stores it.";
 inline constexpr const char* kNoAirportMessage =
     "You have no airport loaded.\nAlthough it is allowed it also makes your system useless.\n"
     "To use the application properly you must have at least 1 airport.\n"

@@ -172,8 +172,8 @@ bool CConfigDlg::OnInitDialog() {
 }
 
 void CConfigDlg::DoDataExchange(qtplatform::DataExchange& dx) {
-    dx.Text(kBaseDirectory, values_.baseDirectory);
-    for (const PathRow& path : kPathRows) dx.Text(path.edit, values_.*path.value);
+    dx.SingleByteText(kBaseDirectory, values_.baseDirectory);
+    for (const PathRow& path : kPathRows) dx.SingleByteText(path.edit, values_.*path.value);
     for (const SwitchBox& entry : kSwitches) dx.Check(entry.id, values_.*entry.value);
     dx.ListIndex(kMoveToDir, values_.moveToDir);
     dx.Int(kSeconds, values_.planeUpdateSeconds);

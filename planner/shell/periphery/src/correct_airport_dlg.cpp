@@ -85,10 +85,10 @@ bool CCorrectAirportDlg::OnInitDialog() {
 }
 
 void CCorrectAirportDlg::DoDataExchange(qtplatform::DataExchange& dx) {
-    dx.Text(kIdent, ident_);
-    dx.Text(kRunway, runway_);
-    dx.Text(kLatitude, latitude_);
-    dx.Text(kLongitude, longitude_);
+    dx.SingleByteText(kIdent, ident_);
+    dx.SingleByteText(kRunway, runway_);
+    dx.SingleByteText(kLatitude, latitude_);
+    dx.SingleByteText(kLongitude, longitude_);
 }
 
 void CCorrectAirportDlg::EnableValues(bool enable) {
@@ -100,7 +100,7 @@ void CCorrectAirportDlg::EnableValues(bool enable) {
 void CCorrectAirportDlg::OnKillFocusKey() {
     const std::string oldIdent = ident_;
     const std::string oldRunway = runway_;
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     ident_ = platform::Trimmed(ident_);
     runway_ = platform::Trimmed(runway_);
     const bool complete = !ident_.empty() && !runway_.empty();
@@ -128,7 +128,7 @@ void CCorrectAirportDlg::OnKillFocusAngle(QLineEdit* edit) {
 }
 
 void CCorrectAirportDlg::OnSave() {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const std::optional<double> latitude = AngleOf(latitude_, kMaxLatitude);
     const std::optional<double> longitude = AngleOf(longitude_, kMaxLongitude);
     if (!latitude || !longitude) {
@@ -140,7 +140,7 @@ void CCorrectAirportDlg::OnSave() {
 }
 
 void CCorrectAirportDlg::OnDelete() {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     switch (DeleteCorrection(path_, platform::Trimmed(ident_), platform::Trimmed(runway_))) {
         case DeleteResult::NotOnFile:
             platform::MessageBox(kNothingToDeleteMessage, {}, platform::MbIcon::Information);

@@ -35,7 +35,7 @@ CCreateDirDlg::CCreateDirDlg(QWidget* parent) : Dialog(parent) {
         qtplatform::DialogButtons(*this, QDialogButtonBox::Ok | QDialogButtonBox::Cancel, {.ok = "&Create"}));
 }
 
-void CCreateDirDlg::DoDataExchange(qtplatform::DataExchange& dx) { dx.Text(kName, name_); }
+void CCreateDirDlg::DoDataExchange(qtplatform::DataExchange& dx) { dx.SingleByteText(kName, name_); }
 
 void CCreateDirDlg::OnOK() {
     if (loadReg_.Get() == nullptr || !UpdateData(true)) return;

@@ -31,7 +31,7 @@ CEditTipDlg::CEditTipDlg(std::string tipsPath, QWidget* parent)
     connect(saveAndNew, &QPushButton::clicked, this, [this] { OnSaveAndNew(); });
 }
 
-void CEditTipDlg::DoDataExchange(qtplatform::DataExchange& dx) { dx.Text(kTip, typed_); }
+void CEditTipDlg::DoDataExchange(qtplatform::DataExchange& dx) { dx.SingleByteText(kTip, typed_); }
 
 // A longer tip would read back as two.
 void CEditTipDlg::OnChangeTip() {
@@ -60,7 +60,7 @@ bool CEditTipDlg::SaveTip(const std::string& tip) {
 }
 
 void CEditTipDlg::OnSaveAndNew() {
-    UpdateData(true);
+    if (!UpdateData(true)) return;
     const std::string tip = CleanTipText(typed_);
     if (tip.empty() || !SaveTip(tip)) return;
     // Cleared only once saved, so a failed save keeps what was typed.

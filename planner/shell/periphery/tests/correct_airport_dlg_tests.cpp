@@ -80,6 +80,22 @@ TEST_F(CorrectAirportDlgTest, DeleteRemovesTheRecordOrSaysItIsNotOnFile) {
     EXPECT_TRUE(Edit(CCorrectAirportDlg::kLatitude)->text().isEmpty());
 }
 
+// QuilletCorrect.nav is single-byte: an ident beyond its code page is refused by name and
+// kept to be mended; nothing is saved under the ident before it.
+TEST_F(CorrectAirportDlgTest, AnIdentBeyondTheCodePageIsRefusedByNameAndKept) {
+    Type(CCorrectAirportDlg::kIdent, "LSZH");
+    Type(CCorrectAirportDlg::kRunway, "16");
+    Type(CCorrectAirportDlg::kLatitude, "47.5");
+    Type(CCorrectAirportDlg::kLongitude, "8.5");
+    const QString greek = QString::fromUtf8("LSZ\u03a9");
+    Edit(CCorrectAirportDlg::kIdent)->setText(greek);
+    Click(CCorrectAirportDlg::kSave);
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text.rfind("The character \"\u03a9\" cannot be used here.", 0), 0u);
+    EXPECT_EQ(Edit(CCorrectAirportDlg::kIdent)->text(), greek);
+    EXPECT_EQ(Bytes(), "");
+}
+
 TEST(CorrectAirportDlgOpenTest, AFileThatCannotBeMadeIsReportedAndTheDialogCloses) {
     platform::testing::TempEnvironment env;
     platform::MessageBoxRecorder boxes;

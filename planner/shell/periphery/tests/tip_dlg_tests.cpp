@@ -133,6 +133,21 @@ TEST_F(EditTipDlgTest, SaveAndNewAppendsTheTipOnItsOwnLineAndClearsOnlyWhenSaved
     EXPECT_EQ(dialog_.result(), QDialog::Accepted);
 }
 
+// AdvTip.txt is single-byte: a letter beyond its code page is refused by name and kept.
+TEST_F(EditTipDlgTest, ALetterBeyondTheCodePageIsRefusedByNameAndKept) {
+    const auto host = env_.writeFile(kTipsFile, "Old tip");
+    const QString greek = QString::fromUtf8("Caf\u00e9 \u03a9");
+    Edit()->setPlainText(greek);
+    SaveAndNew();
+    ASSERT_EQ(boxes_.shown().size(), 1u);
+    EXPECT_EQ(boxes_.shown()[0].text.rfind("The character \"\u03a9\" cannot be used here.", 0), 0u);
+    EXPECT_EQ(Edit()->toPlainText(), greek);
+    EXPECT_EQ(env_.readFile(host), "Old tip");
+    Edit()->setPlainText(QString::fromUtf8("Caf\u00e9"));
+    SaveAndNew();
+    EXPECT_EQ(env_.readFile(host), "Old tip\r\nCaf\xe9");
+}
+
 TEST_F(EditTipDlgTest, TypingPastTheLimitKeepsTheFirstCharacters) {
     Edit()->setPlainText(QString(1000, QLatin1Char('a')));
     EXPECT_EQ(Edit()->toPlainText().size(), 998);

@@ -15,8 +15,10 @@ constexpr const char* kFolderNameOutro = "\nThe folder and the situation are nam
 constexpr std::string_view kForbiddenCharacters = "\\/:*?\"<>|";
 // Folders of the base directory that the suite itself uses.
 constexpr std::array<std::string_view, 3> kSuiteFolders = {"wav", "sidstar", "map"};
-constexpr std::array<std::string_view, 4> kDeviceNames = {"con", "prn", "aux", "nul"};
+constexpr std::array<std::string_view, 7> kDeviceNames = {"con", "prn", "aux", "nul", "conin$", "conout$", "clock$"};
 constexpr std::array<std::string_view, 2> kNumberedDeviceNames = {"com", "lpt"};
+// The ports' numbers: 0 to 9, and the superscripts one, two and three of the code page.
+constexpr std::string_view kDeviceNumbers = "0123456789\xb9\xb2\xb3";
 
 bool HoldsForbiddenCharacter(const std::string& title) {
     return std::any_of(title.begin(), title.end(), [](char c) {
@@ -26,11 +28,12 @@ bool HoldsForbiddenCharacter(const std::string& title) {
 
 bool EndsInBlankOrDot(const std::string& title) { return title.back() == ' ' || title.back() == '.'; }
 
-// Windows keeps these names for devices, with any extension.
+// The target system keeps these names for devices, with any extension and blanks before it.
 bool IsDeviceName(const std::string& title) {
-    const std::string stem = platform::LowerCased(title.substr(0, title.find('.')));
+    std::string stem = platform::LowerCased(title.substr(0, title.find('.')));
+    stem.erase(stem.find_last_not_of(' ') + 1);
     if (std::find(kDeviceNames.begin(), kDeviceNames.end(), stem) != kDeviceNames.end()) return true;
-    return stem.size() == 4 && stem[3] >= '1' && stem[3] <= '9' &&
+    return stem.size() == 4 && kDeviceNumbers.find(stem[3]) != std::string_view::npos &&
            std::find(kNumberedDeviceNames.begin(), kNumberedDeviceNames.end(), stem.substr(0, 3)) !=
                kNumberedDeviceNames.end();
 }
@@ -48,7 +51,9 @@ struct TitleRule {
 constexpr TitleRule kFolderNameRules[] = {
     {HoldsForbiddenCharacter, "it may not hold any of the characters \\ / : * ? \" < > | or a control character."},
     {EndsInBlankOrDot, "it may not end with a blank or a dot (\".\" and \"..\" name folders that exist)."},
-    {IsDeviceName, "it may not be a name kept for a device: CON, PRN, AUX, NUL, COM1 to COM9 or LPT1 to LPT9."},
+    {IsDeviceName,
+     "it may not be a name kept for a device: CON, PRN, AUX, NUL, CONIN$, CONOUT$, CLOCK$, COM0 to COM9 or LPT0 "
+     "to LPT9 (also with \xb9, \xb2 or \xb3)."},
     {IsSuiteFolder, "\"Wav\", \"SidStar\" and \"Map\" are folders of the suite's own files."},
 };
 

@@ -13,6 +13,7 @@
 #include "map/nav_database.h"
 #include "map/route.h"
 #include "qtplatform/property_sheet.h"
+#include "wizard/built_state.h"
 #include "wizard/wizard_page1.h"
 #include "wizard/wizard_page10.h"
 #include "wizard/wizard_page2.h"
@@ -53,6 +54,12 @@ public:
     void ResetPages();
     // The values changed from outside: every page with a window shows them again.
     void ShowValues();
+    // What the wizard and the route show is what a start would show again: after a
+    // build, and once the start has reopened the last one.
+    void RememberBuiltState();
+    // True when the pages (their controls taken) or the route differ from that, so that
+    // quitting would drop them.
+    bool DiffersFromBuiltState();
 
     adf::WizardValues& Values() { return values_; }
     const adf::WizardValues& Values() const { return values_; }
@@ -72,6 +79,7 @@ private:
     bool TakePageValues();
     // Runs with every page's window made, the active page kept.
     void WithPageWindows(const std::function<void()>& action);
+    BuiltState CurrentState() const;
 
     Route& route_;
     const NavDatabase& database_;
@@ -81,6 +89,7 @@ private:
     adf::WizardValues values_;
     LandingSlotProcedures landing_{values_.landing};
     AdventureGenerator generator_;
+    BuiltState built_;
 
     CWizardPage1 page1_;
     CWizardPage2 page2_;

@@ -40,9 +40,10 @@ public:
     void Check(int id, bool& value);
     // Line edit, plain text edit, combo box (its current text) or static text.
     void Text(int id, std::string& value);
-    // The same for a text that must keep every character typed (one that names files):
-    // reading refuses a character beyond the single-byte code page, the message naming it
-    // as typed, where Text would take "?" in its place; the member keeps its value.
+    // The same for a text that must keep every character typed (one that names files, or
+    // one the suite's single-byte files hold): reading refuses a character beyond the
+    // single-byte code page, the message naming it as typed, where Text would take "?" in
+    // its place; the member keeps its value.
     void SingleByteText(int id, std::string& value);
     // Line edit or static text holding a decimal integer, or a spin box.
     void Int(int id, int& value);
