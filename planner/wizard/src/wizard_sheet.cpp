@@ -73,16 +73,19 @@ bool CWizardSheet::TakePageValues() {
             return false;
         }
     }
+    values_.flightPlan = page3_.Model().Values();
     return true;
 }
 
 void CWizardSheet::ShowValues() {
+    static_cast<adf::FlightPlanChoices&>(page3_.Model().Values()) = values_.flightPlan;
     for (int index = 0; index < GetPageCount(); ++index)
         if (GetPage(index)->HasWindow()) GetPage(index)->UpdateData(false);
     // What follows the values: the plane list, key captions, enabled controls, the
     // landing list, switches, sound list, Mach read-outs, the estimate.
     page1_.ShowValues();
     page2_.ShowValues();
+    page3_.ShowValues();
     page4_.ShowValues();
     page5_.ShowValues();
     page6_.ShowValues();

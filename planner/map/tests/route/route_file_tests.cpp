@@ -248,16 +248,21 @@ TEST_F(RouteFileTest, AnEmptyRouteGivesAnEmptyFileAndReadsBackEmpty) {
     EXPECT_EQ(ReadBack()->Count(), 0);
 }
 
+// Positions too: the airport that ends a leg and starts the next is, as route editing
+// repeats it, where the first of the two stands, whatever its runway end.
 TEST_F(RouteFileTest, AirportsVorsNdbsAndDmesReadBackAsWritten) {
+    CRoutePoint repeated = AirportPoint(*database_, otr_, false);
+    repeated.directionFlag = true;
     route_->Points() = {AirportPoint(*database_, spf_, true),
                         NavaidPoint(*database_, vorSpf_, 45, kVor1Role, true),
                         NavaidPoint(*database_, ndbOt_),
                         NavaidPoint(*database_, dmeThd_),
                         AirportPoint(*database_, otr_, false),
-                        AirportPoint(*database_, otr_, true),
+                        repeated,
                         NavaidPoint(*database_, vorOtr_, 300, kVor2Role, false),
-                        AirportPoint(*database_, thr_, true)};
-    MessageBoxRecorder boxes({MbResult::No, MbResult::No});
+                        AirportPoint(*database_, thr_, true),
+                        AirportPoint(*database_, otr_, false)};
+    MessageBoxRecorder boxes({MbResult::No, MbResult::No, MbResult::No});
     route_->OnCreateAdventure();
     const std::string written = files_.ReadBaseFile(kRouteFileName);
     std::string withLineFeeds;
@@ -274,6 +279,7 @@ TEST_F(RouteFileTest, AirportsVorsNdbsAndDmesReadBackAsWritten) {
             const CRoutePoint& actual = read->Points()[static_cast<size_t>(i)];
             EXPECT_TRUE(actual.IsEqual(expected)) << actual.ident << " " << actual.x << " " << actual.course;
             EXPECT_EQ(actual.directionFlag, expected.directionFlag);
+            EXPECT_EQ(actual.y, expected.y);
         }
     }
 }
