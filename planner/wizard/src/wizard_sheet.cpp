@@ -3,6 +3,7 @@
 #include "adf/adventure_definition.h"
 #include "generation/default_files.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "qtplatform/feedback.h"
 #include "shell/path_cleaning.h"
 #include "shell/settings.h"
@@ -114,15 +115,20 @@ void CWizardSheet::CreateAdventure() {
     });
 }
 
-bool CWizardSheet::LoadAdventure(const std::string& adfPath) {
+AdventureOpening CWizardSheet::LoadAdventure(const std::string& adfPath) {
     adf::Definition definition;
-    if (!definition.Load(adfPath)) return false;
+    if (!definition.Load(adfPath)) return AdventureOpening::NotRead;
+    if (!adf::IsWholeDefinition(definition)) {
+        platform::MessageBox(platform::Format(kDefinitionDamagedMessage, adfPath.c_str()), {},
+                             platform::MbIcon::Information);
+        return AdventureOpening::Damaged;
+    }
     const qtplatform::WaitCursor wait;
     WithPageWindows([&] {
         ReopenAdventure(definition, values_, route_);
         ShowValues();
     });
-    return true;
+    return AdventureOpening::Opened;
 }
 
 void CWizardSheet::ResetPages() {

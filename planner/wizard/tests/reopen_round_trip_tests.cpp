@@ -125,7 +125,7 @@ protected:
             NewAdventure();
         }
         route_->RemoveAllRoutePoints();
-        ASSERT_TRUE(sheet_->LoadAdventure(Settings().ReadString(SettingId::LastBuild)));
+        ASSERT_EQ(sheet_->LoadAdventure(Settings().ReadString(SettingId::LastBuild)), AdventureOpening::Opened);
     }
 
     // Every question answered Yes: the ILS used, the folder replaced, the source made.

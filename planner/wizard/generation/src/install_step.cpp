@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "generation/file_problem.h"
+#include "fileproblem/file_problem.h"
 #include "platform/file_search.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
