@@ -1,6 +1,8 @@
 #include "wizard/wizard_sheet.h"
 
 #include "adf/adventure_definition.h"
+#include "adf/basic_weather.h"
+#include "generation/adventure_folder.h"
 #include "generation/default_files.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
@@ -111,7 +113,9 @@ void CWizardSheet::CreateAdventure() {
                                   compile_,
                                   [this](const std::string& adfPath) { return page4_.CreateWeatherFile(adfPath); },
                                   [this](int page) { SetActivePage(page - 1); }};
-        generator_.CreateAdventure(request);
+        if (generator_.CreateAdventure(request))
+            page4_.SetAdventureWeather(
+                adf::WeatherFilePath(AdventureFiles(baseDirectory_, values_.general.title).File(".adf")));
     });
 }
 
@@ -128,6 +132,7 @@ AdventureOpening CWizardSheet::LoadAdventure(const std::string& adfPath) {
         ReopenAdventure(definition, values_, route_);
         ShowValues();
     });
+    page4_.SetAdventureWeather(adf::WeatherFilePath(adfPath));
     return AdventureOpening::Opened;
 }
 
@@ -136,6 +141,7 @@ void CWizardSheet::ResetPages() {
         TakePageValues();
         adf::ResetPages(values_);
         page3_.Reset();
+        page4_.SetAdventureWeather({});
         ShowValues();
     });
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "adf/adventure_definition.h"
+#include "adf/plane_file.h"
 #include "create_adventure_fixture.h"
 #include "generation/adventure_folder.h"
 #include "generation/adventure_title.h"
@@ -278,6 +279,35 @@ TEST_F(CreateAdventureTest, AMissingLibraryStopsTheRoadWithItsMessage) {
         EXPECT_FALSE(fs::exists(env_.driveC() / "Quillet/Trip/Trip.txt"));
         EXPECT_EQ(settings_.ReadString(SettingId::LastBuild), "");
     }
+}
+
+// A weather made in the weather editor outlives a restart: the next F7 writes it again,
+// byte for byte, where the scratch file of the first run is gone.
+TEST_F(CreateAdventureTest, AnAdvancedWeatherIsBuiltAgainAfterARestart) {
+    adf::PlanePerformance plane = Sheet().Values().plane.performance;
+    plane.planeName = Sheet().Values().general.plane;
+    ASSERT_TRUE(adf::SavePlane(adf::PlaneFilePath("C:\\Quillet\\"), plane));  // as Update stores it
+    Sheet().Values().weather.mode = adf::kAdvancedWeatherMode;
+    Sheet().ShowValues();
+    env_.writeFile("drive_c/Quillet/AdvWx.wx", "the weather saved in the editor");
+    PressF7();
+    ASSERT_EQ(boxes_.shown().back().text, kAllCreatedText);
+    const std::string built = Read("Quillet/Trip/trip.wx");
+    EXPECT_EQ(built, "the weather saved in the editor");
+
+    // File > Exit and a new start, which reopens the last build.
+    delete bar_;
+    EXPECT_FALSE(fs::exists(env_.driveC() / "Quillet/AdvWx.wx"));
+    bar_ = new CWizardBar(*frame_, kBarId);
+    bar_->CreateSheets(*database_, *route_, [](const std::string& source) { return CompileAdventure(source); });
+    ASSERT_EQ(Sheet().LoadAdventure(settings_.ReadString(SettingId::LastBuild)), AdventureOpening::Opened);
+    ASSERT_EQ(Sheet().Values().weather.mode, adf::kAdvancedWeatherMode);
+    route_->ValidateTrip();  // the map's drawing hands the route to the new flight plan
+    boxes_.clear();
+    PressF7();
+    EXPECT_EQ(boxes_.shown().back().text, kAllCreatedText);
+    EXPECT_EQ(Read("Quillet/Trip/trip.wx"), built);
+    EXPECT_EQ(Read("FS2002/flights/Adventures/trip.wx"), built);
 }
 
 class Fs2002AloneTest : public CreateAdventureTest {
