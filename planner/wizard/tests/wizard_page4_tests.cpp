@@ -230,6 +230,7 @@ TEST_F(WeatherPageTest, AnEditedWeatherNotYetBuiltOutlivesThePage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        sheet_.reset();
         Open(3);
         world_.WriteBaseFile("AdvWx.wx", "edited weather");
         if (c.built != nullptr) {
