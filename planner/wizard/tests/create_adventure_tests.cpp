@@ -80,6 +80,8 @@ TEST_F(CreateAdventureTest, ReplaceKeepsWhatTheAuthorPutInTheFolder) {
                                             "trip.flt", "trip.txt", "trip.wx"}));
     EXPECT_EQ(Read("Quillet/Trip/mynotes.doc"), "the author's notes");
     EXPECT_EQ(Read("Quillet/Trip/Photos/Runway.bmp"), "a photo");
+    // They stay the author's: the simulators get the adventure's files alone.
+    EXPECT_EQ(Files("FS2002/flights/Adventures"), (Names{"trip.brf", "trip.flt", "trip.pln", "trip.wx", "trip.adv"}));
 }
 
 TEST_F(CreateAdventureTest, RefusalsStopBeforeAnyFileIsMade) {

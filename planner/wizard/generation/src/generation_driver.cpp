@@ -77,7 +77,7 @@ bool AdventureGenerator::CreateAdventure(const GenerationRequest& request) {
         folder->earlier.RemoveUnmade();
 
     const std::optional<std::vector<std::string>> failedInstall =
-        InstallAdventure({adfPath, request.baseDirectory, request.compile}, *places);
+        InstallAdventure({adfPath, request.baseDirectory, request.compile, files.MadeNames()}, *places);
     if (!failedInstall) return false;
     failedCopies.insert(failedCopies.end(), failedInstall->begin(), failedInstall->end());
     platform::MessageBox(ResultText(title, made, failedCopies), kResultCaption, MbIcon::Information);
