@@ -133,6 +133,8 @@ TEST_F(KilledRoadTest, EveryMomentLeavesAWholeDefinitionThatTheNextStartReopens)
         earlierFound += definition == earlierDefinition;
         newFound += definition == newDefinition;
         ASSERT_TRUE(definition == earlierDefinition || definition == newDefinition);
+        // The new build makes every file again: none is missing meanwhile.
+        for (const auto& [name, bytes] : earlier) EXPECT_TRUE(fs::exists(folder / name)) << name;
         EXPECT_EQ(Read("Quillet/map_internal.adf"), routeFile);
 
         // The next start: the last build is reopened.
