@@ -15,7 +15,8 @@ target_include_directories(trevalo_route
   PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include
   PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/src/route)
 target_link_libraries(trevalo_route
-  PUBLIC trevalo_navdb trevalo_navmath adf Aerodrex Beaconex Scenrix QuilletPlatform)
+  PUBLIC trevalo_navdb trevalo_navmath adf Aerodrex Beaconex Scenrix QuilletPlatform
+  PRIVATE trevalo_file_problem)
 
 if(QUILLET_TESTS)
   # The database world with a route wired to fakes of the dialogs, pages and view, shared

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_identity.h"
 #include "platform/paths.h"
 #include "testing/temp_environment.h"
 
@@ -52,6 +53,25 @@ TEST_F(FilesTest, SizeAndModificationTime) {
     ASSERT_TRUE(time);
     EXPECT_NEAR(static_cast<double>(std::time(nullptr) - *time), 48 * 3600.0, 5.0);
     EXPECT_FALSE(ModificationTime("C:\\none.txt"));
+}
+
+// Every writing gives the file another identity, the same bytes again included; a file
+// left alone keeps its own. Folders and missing files have none.
+TEST_F(FilesTest, AFileWrittenAgainIsAnotherFile) {
+    env_.writeFile("drive_c/Trip/Trip.flt", "flight");
+    env_.writeFile("drive_c/Trip/Trip.bmp", "picture");
+    const auto flight = IdentityOfFile("C:\\Trip\\trip.flt");
+    const auto picture = IdentityOfFile("C:\\Trip\\Trip.bmp");
+    ASSERT_TRUE(flight && picture);
+    EXPECT_NE(*flight, *picture);
+    EXPECT_TRUE(ReplaceFileBytes("C:\\Trip\\Trip.flt", "flight"));
+    const auto replaced = IdentityOfFile("C:\\Trip\\Trip.flt");
+    EXPECT_NE(replaced, flight);
+    EXPECT_TRUE(CopyFile("C:\\Trip\\Trip.bmp", "C:\\Trip\\Trip.flt", false));
+    EXPECT_NE(IdentityOfFile("C:\\Trip\\Trip.flt"), replaced);
+    EXPECT_EQ(IdentityOfFile("C:\\Trip\\Trip.bmp"), picture);
+    EXPECT_FALSE(IdentityOfFile("C:\\Trip"));
+    EXPECT_FALSE(IdentityOfFile("C:\\Trip\\Trip.pln"));
 }
 
 TEST_F(FilesTest, TempFolderEndsInBackslashAndIsCreated) {

@@ -1,5 +1,5 @@
 // The wizard's reader on any text: what it reads, written and read again, writes the
-// same definition.
+// same definition, and what the writer writes is whole.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -41,5 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> first = adf::ComposeDefinition(Read(std::move(lines)), route, "C:\\Quillet\\");
     const std::vector<std::string> second = adf::ComposeDefinition(Read(first), route, "C:\\Quillet\\");
     if (first != second) __builtin_trap();
+    adf::Definition written;
+    written.SetLines(first);
+    if (!adf::IsWholeDefinition(written)) __builtin_trap();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 #include <variant>
 
@@ -71,6 +72,19 @@ void ReadGeneral(const Definition& d, GeneralInfoValues& g) {
     g.plane = std::string(Trim(d.Value(keys::kPlane)));
 }
 
+// The key list in the order the definition gives; entries of codes it does not name
+// follow in their own order.
+void ReadKeyListOrder(const Definition& d, KeyCommandValues& k) {
+    if (!d.HasKey(keys::kKeyListOrder)) return;
+    const std::string order = " " + d.Value(keys::kKeyListOrder) + " ";
+    const auto position = [&order](const std::string& entry) {
+        const std::string code = entry.substr(0, entry.find('\t'));
+        return code.starts_with('_') ? order.find(" " + code.substr(1) + " ") : std::string::npos;
+    };
+    std::stable_sort(k.keyList.begin(), k.keyList.end(),
+                     [&](const std::string& a, const std::string& b) { return position(a) < position(b); });
+}
+
 // Every key option with its key; an option on without a key reads as off.
 void ReadAtc(const Definition& d, KeyCommandValues& k) {
     k.atcAlwaysContact = Flag(d, keys::kAtcAlwaysContact);
@@ -87,6 +101,7 @@ void ReadAtc(const Definition& d, KeyCommandValues& k) {
         k.*(option.member) = on;
         if (on) SetKeyEntry(k.keyList, option.code, key);
     }
+    ReadKeyListOrder(d, k);
 }
 
 void ReadWeather(const Definition& d, WeatherValues& w) {
@@ -147,7 +162,19 @@ void ReadBriefing(const Definition& d, BriefingValues& b) {
     b.descriptionText = d.HasKey(keys::kBriefingDescriptionBegin) ? d.Block(keys::kBriefingDescriptionBegin)
                                                                   : kDefaultBriefingDescription;
     b.briefingText = d.HasKey(keys::kBriefingTextBegin) ? d.Block(keys::kBriefingTextBegin) : kDefaultBriefingText;
-    if (const std::string given = d.Value(keys::kBriefingTimeGiven); !Trim(given).empty()) b.userEstimate = given;
+    const std::string given = d.Value(keys::kBriefingTimeGiven);
+    if (d.HasKey(keys::kEstimateIsAuthors))
+        b.userEstimate = Flag(d, keys::kEstimateIsAuthors) ? given : std::string();
+    else if (!Trim(given).empty())
+        b.userEstimate = given;
+}
+
+void ReadFlightPlan(const Definition& d, FlightPlanChoices& plan) {
+    if (d.HasKey(keys::kFlightPlanEnabled)) plan.enabled = Flag(d, keys::kFlightPlanEnabled);
+    if (const int type = ChoiceIndex(d.Value(keys::kFlightPlanType), kFlightPlanTypes); type >= 0)
+        plan.type = kFlightPlanTypes[type];
+    if (d.HasKey(keys::kFlightPlanAltitude))
+        plan.altitude = d.Value(keys::kFlightPlanAltitude).substr(0, kMaxCruisingAltitudeLength);
 }
 
 // The slot names its airport as the route point does: by the trimmed ident.
@@ -191,6 +218,18 @@ void ReadDefinition(const Definition& definition, WizardValues& values) {
     ReadPlane(definition, values.plane);
     ReadBriefing(definition, values.briefing);
     ReadLandingSlots(definition, values.landing);
+    ReadFlightPlan(definition, values.flightPlan);
+}
+
+bool IsWholeDefinition(const Definition& definition) {
+    const auto hasValue = [&definition](const Key& key) {
+        const std::optional<size_t> at = definition.FindKey(key);
+        return at && *at + 1 < definition.Lines().size();
+    };
+    if (!hasValue(keys::kTitle) || !hasValue(keys::kSound)) return false;
+    for (const Key& key : keys::kWizardOnlyKeys)
+        if (definition.HasKey(key)) return hasValue(std::end(keys::kWizardOnlyKeys)[-1]);
+    return true;
 }
 
 int FindPlaneEntry(std::span<const std::string> planes, std::string_view name) {

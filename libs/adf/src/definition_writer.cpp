@@ -37,12 +37,18 @@ Lines DescriptionLines(std::string_view text) {
     return lines;
 }
 
+// The key of a key option that is on; empty when it is off or has no key.
+std::string_view PressedKey(std::string_view code, const KeyCommandValues& values) {
+    const KeyOption* option = FindKeyOption(code);
+    const int at = FindKeyEntry(values.keyList, code);
+    if (option == nullptr || values.*(option->member) == 0 || at < 0) return {};
+    return KeyOfEntry(values.keyList[static_cast<size_t>(at)]);
+}
+
 // "1" and the key, or "0" when the option is off or has no key.
 void KeyOptionRow(Lines& lines, const Key& key, const KeyCommandValues& values) {
-    const KeyOption* option = FindKeyOption(key.code);
-    const int at = FindKeyEntry(values.keyList, key.code);
-    const std::string_view pressed = at < 0 ? std::string_view{} : KeyOfEntry(values.keyList[static_cast<size_t>(at)]);
-    if (option == nullptr || values.*(option->member) == 0 || pressed.empty()) {
+    const std::string_view pressed = PressedKey(key.code, values);
+    if (pressed.empty()) {
         Row(lines, key, "0");
         return;
     }
@@ -50,9 +56,36 @@ void KeyOptionRow(Lines& lines, const Key& key, const KeyCommandValues& values) 
     lines.push_back(FreeTextLine(pressed));
 }
 
-std::string EstimateGiven(const BriefingValues& briefing) {
+// The codes (without their underscore) of the key options written with a key, in the
+// order of the key list.
+std::string KeyListOrder(const KeyCommandValues& values) {
+    std::string order;
+    for (size_t i = 0; i < values.keyList.size(); ++i) {
+        const std::string_view entry = values.keyList[i];
+        const std::string_view code = entry.substr(0, entry.find('\t'));
+        if (code.size() == entry.size() || !code.starts_with('_') || PressedKey(code, values).empty() ||
+            FindKeyEntry(values.keyList, code) != static_cast<int>(i))
+            continue;
+        if (!order.empty()) order += ' ';
+        order += code.substr(1);
+    }
+    return order;
+}
+
+// A free text after the route part, cut short enough never to read as a record line
+// (the shortest is 92 characters; the guard of FreeTextLine may add a blank).
+std::string ShortValueLine(std::string_view text) {
+    static_assert(kMaxCruisingAltitudeLength + 1 < 92);
+    return FreeTextLine(text.substr(0, kMaxCruisingAltitudeLength));
+}
+
+bool EstimateIsAuthors(const BriefingValues& briefing) {
     const std::string_view user = Trim(briefing.userEstimate);
-    return FreeTextLine(!user.empty() && user != kNoEstimate ? user : Trim(briefing.computedEstimate));
+    return !user.empty() && user != kNoEstimate;
+}
+
+std::string EstimateGiven(const BriefingValues& briefing) {
+    return FreeTextLine(EstimateIsAuthors(briefing) ? Trim(briefing.userEstimate) : Trim(briefing.computedEstimate));
 }
 
 std::string PerformanceText(const GeneralInfoValues& general) {
@@ -179,6 +212,15 @@ void AppendSoundSection(const WizardValues& values, std::string_view baseDirecto
     Row(lines, keys::kSound, values.atc.noSound != 0 ? "0" : FreeTextLine(std::string(baseDirectory) + "Wav\\"));
 }
 
+void AppendWizardOnlySections(const WizardValues& values, Lines& lines) {
+    const FlightPlanChoices& plan = values.flightPlan;
+    Row(lines, keys::kKeyListOrder, KeyListOrder(values.keys));
+    Row(lines, keys::kFlightPlanType, ShortValueLine(plan.type));
+    Row(lines, keys::kFlightPlanAltitude, ShortValueLine(plan.altitude));
+    FlagRow(lines, keys::kEstimateIsAuthors, EstimateIsAuthors(values.briefing));
+    FlagRow(lines, keys::kFlightPlanEnabled, plan.enabled);
+}
+
 bool PlaneDetailsEntered(const WizardValues& values) {
     const PlanePerformance& p = values.plane.performance;
     if (p.cruiseAltitude == kNotSet) return false;
@@ -198,6 +240,7 @@ Lines ComposeDefinition(const WizardValues& values, std::span<const std::string>
     AppendSidStarSection(values, lines);
     AppendEmergencySections(values, lines);
     AppendSoundSection(values, baseDirectory, lines);
+    AppendWizardOnlySections(values, lines);
     return lines;
 }
 

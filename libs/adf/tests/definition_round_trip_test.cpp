@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "adf/adventure_definition.h"
 #include "adf/key_list.h"
+#include "adf/keys.h"
 #include "adf/route_file.h"
 #include "navdata_testing/scenery_lines.h"
 #include "testing/temp_environment.h"
@@ -70,8 +72,9 @@ adf::WizardValues EveryValueChanged() {
     k.atcAlwaysContact = 0, k.showWhenWrong = 0, k.holdingPatterns = 1, k.landingEmergency = 1;
     k.missedLanding = 1, k.coPilotLands = 1, k.coPilotVSpeeds = 0;
     k.alwaysGivePosition = 0, k.atcHelp = 1, k.warningsAndAdvice = 1, k.courseChange = 1, k.pushBack = 0;
-    k.keyList = {"_102\tSHIFT \"h\"", "_106\t\"w\"",     "_107U\tCTRL \"u\"", "_107D\tCTRL \"d\"",
-                 "_108\tCTRL \"c\"",  "_112\tCTRL\"r\"", "_113\tCTRL\"q\""};
+    // In the order the author ticked the options, not the page's.
+    k.keyList = {"_113\tCTRL\"q\"",   "_102\tSHIFT \"h\"", "_106\t\"w\"",     "_107U\tCTRL \"u\"",
+                 "_107D\tCTRL \"d\"", "_112\tCTRL\"r\"",   "_108\tCTRL \"c\""};
     v.weather = {.mode = adf::kBasicWeatherMode,
                  .noWind = 0,
                  .lightWind = 1,
@@ -100,6 +103,7 @@ adf::WizardValues EveryValueChanged() {
     e.displayWhenFails = 0, e.crashMode = adf::kDetectCrashAndShowGraph, e.stressDamage = 0;
     e.offRunwayCrash = 1, e.collideWithScenery = 1;
     v.atc.noSound = 1;
+    v.flightPlan = {.enabled = false, .altitude = "7500 ft", .type = "VFR"};
     return v;
 }
 
@@ -122,6 +126,70 @@ TEST(DefinitionRoundTrip, EveryPageValueReadsBackAsWritten) {
     EXPECT_EQ(read.atc, written.atc);
     EXPECT_EQ(read.plane, written.plane);
     EXPECT_EQ(read.briefing, written.briefing);
+    EXPECT_EQ(read.flightPlan, written.flightPlan);
+}
+
+// The estimate computed when the definition was written is not the author's: after a
+// reopen the author's field stays empty, and the next briefing follows the route.
+TEST(DefinitionRoundTrip, AComputedEstimateIsNotTakenForTheAuthors) {
+    adf::WizardValues written;
+    written.briefing.computedEstimate = "01:09 hr(s)";
+    const Lines lines = adf::ComposeDefinition(written, RouteLines(), kBase);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "01:09 hr(s)"), lines.end());
+    adf::WizardValues read;
+    read.briefing.userEstimate = "typed before";
+    read = ReadBack(lines);
+    EXPECT_EQ(read.briefing.userEstimate, "");
+
+    written.briefing.userEstimate = "about an hour";
+    EXPECT_EQ(ReadBack(adf::ComposeDefinition(written, RouteLines(), kBase)).briefing.userEstimate, "about an hour");
+}
+
+// A definition written before the keys after the last row existed reads as it always
+// did: the key list in the options' order, the estimate given as the author's, and the
+// flight-plan page's choices left as they are.
+TEST(DefinitionRoundTrip, ADefinitionWithoutTheKeysAfterTheLastRowReadsAsBefore) {
+    adf::WizardValues written = EveryValueChanged();
+    written.briefing.userEstimate.clear();
+    written.briefing.computedEstimate = "43 mins";
+    Lines lines = adf::ComposeDefinition(written, RouteLines(), kBase);
+    lines.erase(std::find(lines.begin(), lines.end(), adf::keys::kKeyListOrder.Line()), lines.end());
+    ASSERT_EQ(lines.back(), "0");  // no sound: the last row's value
+    adf::Definition definition;
+    definition.SetLines(lines);
+    EXPECT_TRUE(adf::IsWholeDefinition(definition));
+
+    adf::WizardValues read;
+    read.flightPlan = {.enabled = true, .altitude = "4500", .type = "IFR"};
+    adf::ReadDefinition(definition, read);
+    EXPECT_EQ(read.keys.keyList, (Lines{"_102\tSHIFT \"h\"", "_106\t\"w\"", "_107U\tCTRL \"u\"", "_107D\tCTRL \"d\"",
+                                        "_108\tCTRL \"c\"", "_112\tCTRL\"r\"", "_113\tCTRL\"q\""}));
+    EXPECT_EQ(read.briefing.userEstimate, "43 mins");
+    EXPECT_EQ(read.flightPlan, (adf::FlightPlanChoices{.enabled = true, .altitude = "4500", .type = "IFR"}));
+    EXPECT_EQ(read.general, written.general);
+    EXPECT_EQ(read.emergency, written.emergency);
+}
+
+// Only what the writer finished is whole: a file cut at any line is not, but for the
+// cut just before the keys after the last row, which leaves a definition of the older
+// form. Neither are an empty file and other bytes.
+TEST(DefinitionRoundTrip, OnlyAFinishedDefinitionIsWhole) {
+    const auto whole = [](Lines lines) {
+        adf::Definition definition;
+        definition.SetLines(std::move(lines));
+        return adf::IsWholeDefinition(definition);
+    };
+    const Lines lines = adf::ComposeDefinition(EveryValueChanged(), RouteLines(), kBase);
+    EXPECT_TRUE(whole(lines));
+    const auto olderForm = std::find(lines.begin(), lines.end(), adf::keys::kKeyListOrder.Line()) - lines.begin();
+    for (size_t kept = 0; kept < lines.size(); ++kept)
+        EXPECT_EQ(whole(Lines(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(kept))),
+                  static_cast<std::ptrdiff_t>(kept) == olderForm)
+            << kept;
+    EXPECT_FALSE(whole({}));
+    EXPECT_FALSE(whole({"\x7f\x45LF\x02\x01", "\xff\xfe\tT\x00", "garbage _2000"}));
+    EXPECT_FALSE(whole({"\tTITLE_000:", "Trip", "\tSOUND_2000:"}));
+    EXPECT_TRUE(whole({"\tTITLE_000:", "Trip", "\tSOUND_2000:", "0"}));
 }
 
 TEST(DefinitionRoundTrip, DefaultsAndHostileTextsWriteTheSameFileAgain) {
@@ -193,7 +261,7 @@ TEST(DefinitionFile, WrittenWholeWithCrLfAndReadBack) {
     ASSERT_TRUE(adf::WriteDefinitionFile("C:\\Trip\\Trip.adf", lines));
     const std::string bytes = env.readFile(env.driveC() / "Trip" / "Trip.adf");
     EXPECT_TRUE(bytes.starts_with("\tTITLE_900:\r\n0\r\n"));
-    EXPECT_TRUE(bytes.ends_with("\tSOUND_2000:\r\n0\r\n"));
+    EXPECT_TRUE(bytes.ends_with("\tFLIGHTPLAN_204:\r\n0\r\n"));
     adf::Definition definition;
     ASSERT_TRUE(definition.Load("C:\\Trip\\Trip.adf"));
     EXPECT_EQ(definition.Lines(), lines);

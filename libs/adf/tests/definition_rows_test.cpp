@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
 #include "adf/adventure_definition.h"
 #include "adf/key_list.h"
+#include "adf/keys.h"
 
 namespace {
 
@@ -189,6 +191,16 @@ TEST(DefinitionRows, DefaultsInTableOrder) {
         "1100",
         "\tSOUND_2000:",
         "C:\\Quillet\\Wav\\",
+        "\tKEYS_ORDER_200:",
+        "100 107U 107D 111 112 113",
+        "\tFLIGHTPLAN_TYPE_201:",
+        "IFR",
+        "\tFLIGHTPLAN_ALT_202:",
+        "10000",
+        "\tTIME_AUTHOR_203:",
+        "0",
+        "\tFLIGHTPLAN_204:",
+        "1",
     };
     EXPECT_EQ(Compose(adf::WizardValues{}), expected);
 }
@@ -358,6 +370,76 @@ INSTANTIATE_TEST_SUITE_P(
             "TabInKey", [](V v) { v.keys.keyList[0] = "_100\tCTRL\t\"p\""; }, "\tALWAYSPOS_100:", {"1", "CTRL \"p\""}},
         RowCase{
             "TabInPlaneName", [](V v) { v.plane.performance.planeName = "B737\t400"; }, "\tPLANE_800:", {"B737 400"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    AfterTheLastRow, DefinitionRow,
+    ::testing::Values(
+        RowCase{"KeyTakenAgainGoesLast",
+                [](V v) {
+                    adf::RemoveKeyEntry(v.keys.keyList, "_100");
+                    adf::SetKeyEntry(v.keys.keyList, "_100", "CTRL \"p\"");
+                },
+                "\tKEYS_ORDER_200:",
+                {"107U 107D 111 112 113 100"}},
+        RowCase{"KeysOfOptionsOffLeftOut",
+                [](V v) {
+                    v.keys.quit = 0;
+                    v.keys.keyList.push_back("no tab");
+                    v.keys.keyList.push_back("_107U\tCTRL \"z\"");
+                },
+                "\tKEYS_ORDER_200:",
+                {"100 107U 107D 111 112"}},
+        RowCase{"FlightPlanChoices",
+                [](V v) { v.flightPlan = {.enabled = false, .altitude = "7500", .type = "VFR"}; },
+                "\tFLIGHTPLAN_TYPE_201:",
+                {"VFR", "\tFLIGHTPLAN_ALT_202:", "7500", "\tTIME_AUTHOR_203:", "0", "\tFLIGHTPLAN_204:", "0"}},
+        RowCase{"LongAltitudeCut",
+                [](V v) { v.flightPlan.altitude = std::string(91, '9'); },
+                "\tFLIGHTPLAN_ALT_202:",
+                {std::string(adf::kMaxCruisingAltitudeLength, '9')}},
+        RowCase{"AuthorsEstimate", [](V v) { v.briefing.userEstimate = " 2 hours"; }, "\tTIME_AUTHOR_203:", {"1"}},
+        RowCase{"EstimateNotGivenIsNotTheAuthors",
+                [](V v) { v.briefing.userEstimate = "N/A"; },
+                "\tTIME_AUTHOR_203:",
+                {"0"}}));
+
+// The readers of the definition find a key line by a code it contains, and the route
+// readers take a line of 92, 170 or 335 characters for a record line: the keys after the
+// last row meet neither.
+TEST(DefinitionRows, KeysAfterTheLastRowHideFromEveryReader) {
+    std::vector<std::string> lookups = {"_107U",    "_107D", "_104_LINE", "_899",  "_903_GIVEN", "_904_BEG",
+                                        "_905_BEG", "_2000", "_5000",     "_6000", "_6001"};
+    const auto range = [&lookups](int first, int last, const char* format) {
+        for (int code = first; code <= last; ++code) {
+            char text[16];
+            std::snprintf(text, sizeof text, format, code);
+            lookups.push_back(text);
+        }
+    };
+    range(0, 11, "_%03d");
+    range(100, 114, "_%03d");
+    range(300, 799, "_%03d");
+    range(900, 905, "_%03d");
+    range(1000, 1050, "_%d");
+    range(4000, 4007, "_%d");
+    for (const adf::Key& key : adf::keys::kWizardOnlyKeys) {
+        for (const std::string& lookup : lookups)
+            EXPECT_EQ(key.Line().find(lookup), std::string::npos) << key.Line() << " holds " << lookup;
+    }
+
+    adf::WizardValues values;
+    values.keys.keyList.clear();
+    for (size_t length = 0; length < 400; ++length) {
+        values.flightPlan.altitude = std::string(length, '1');
+        values.flightPlan.type = std::string(length, 'V');
+        values.briefing.userEstimate = std::string(length, 'h');
+        const Lines lines = Compose(values);
+        const auto first = std::find(lines.begin(), lines.end(), adf::keys::kKeyListOrder.Line());
+        ASSERT_NE(first, lines.end());
+        for (auto line = first; line != lines.end(); ++line)
+            EXPECT_TRUE(line->size() != 92 && line->size() != 170 && line->size() != 335) << *line;
+    }
+}
 
 TEST(DefinitionRows, PlaneDetailsNeedACruiseAltitudeAndTheCalledOutSpeeds) {
     struct Case {

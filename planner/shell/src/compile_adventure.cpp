@@ -84,15 +84,17 @@ bool CompileAdventure(const std::string& sourcePath, std::chrono::milliseconds t
         platform::MessageBox(kBuildCompilerMissingMessage, {}, platform::MbIcon::Stop);
         return false;
     }
-    // Only what this run makes may count as its result.
-    platform::DeleteFile(target);
-
     const PrivateBuildFolder folder;
     const std::string workFile = folder.File(kWorkFileName);
     const std::string compiled = folder.File(kCompiledWorkFileName);
-    if (!folder.Made() || !platform::CopyFile(sourcePath, workFile, false)) return false;
-    if (!RunCompiler(compiler, workFile, platform::WindowsFolderPart(sourcePath), timeLimit)) return false;
-    return IsFile(compiled) && platform::CopyFile(compiled, target, false) && IsFile(target);
+    if (folder.Made() && platform::CopyFile(sourcePath, workFile, false) &&
+        RunCompiler(compiler, workFile, platform::WindowsFolderPart(sourcePath), timeLimit) && IsFile(compiled) &&
+        platform::CopyFile(compiled, target, false) && IsFile(target))
+        return true;
+    // Only what this run makes may count as its result: an older one stays until it is
+    // replaced, and goes when none is made.
+    platform::DeleteFile(target);
+    return false;
 }
 
 }  // namespace trevalo

@@ -55,7 +55,7 @@ bool CMainFrame::CompileAdventure(std::string sourcePath) { return trevalo::Comp
 
 void CMainFrame::CreateAdventure() { wizardBar_->CreateAdventure(); }
 
-bool CMainFrame::LoadAdventure(const std::string& adfPath) { return wizardBar_->LoadAdventure(adfPath); }
+AdventureOpening CMainFrame::LoadAdventure(const std::string& adfPath) { return wizardBar_->LoadAdventure(adfPath); }
 
 bool CMainFrame::CreateToolBar() {
     toolBar_ = addToolBar(QStringLiteral("Toolbar"));

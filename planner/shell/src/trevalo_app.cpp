@@ -199,8 +199,7 @@ void CTrevaloApp::OnFileOpenAdf() {
     request.initialFolder = baseDirectory_.substr(0, baseDirectory_.size() - 1);
     const qtplatform::ChosenPath path = qtplatform::ChooseFile(request, mainFrame_.get());
     if (!path) return;
-    if (document_) document_->GetRoute().RemoveAllRoutePoints();
-    if (!mainFrame_->LoadAdventure(*path))
+    if (mainFrame_->LoadAdventure(*path) == AdventureOpening::NotRead)
         platform::MessageBox(kAdventureNotOpenedIntro + *path + kAdventureNotOpenedOutro, {},
                              platform::MbIcon::Information);
 }

@@ -215,10 +215,6 @@ void CTrevaloView::RedrawAll(bool /*erase*/) {
     viewport()->update();
 }
 
-void CTrevaloView::ClosePlanner() {
-    if (QWidget* top = window(); top != this) top->close();
-}
-
 // Every wizard page back to its defaults.
 void CTrevaloView::ApplicationFileNew() {
     if (auto* frame = dynamic_cast<CMainFrame*>(frame_)) frame->WizardBar().ResetPages();

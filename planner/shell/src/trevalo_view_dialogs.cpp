@@ -52,10 +52,12 @@ void CTrevaloView::ReopenLastBuild() {
     const std::string lastBuild = settings.ReadString(SettingId::LastBuild);
     auto* frame = dynamic_cast<CMainFrame*>(frame_);
     if (lastBuild.empty() || frame == nullptr) return;
-    route_.RemoveAllRoutePoints();
-    if (frame->LoadAdventure(lastBuild)) return;
-    platform::MessageBox(platform::Format(kLastBuildMissingMessage, lastBuild.c_str()), {},
-                         platform::MbIcon::Information);
+    // The route read from the route file stays unless the definition replaces it.
+    const AdventureOpening opening = frame->LoadAdventure(lastBuild);
+    if (opening == AdventureOpening::Opened) return;
+    if (opening == AdventureOpening::NotRead)
+        platform::MessageBox(platform::Format(kLastBuildMissingMessage, lastBuild.c_str()), {},
+                             platform::MbIcon::Information);
     settings.WriteString(SettingId::LastBuild, "");
 }
 

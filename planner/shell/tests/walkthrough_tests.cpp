@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "adf/adventure_definition.h"
 #include "fsim_harness.h"
 #include "generation/result_text.h"
 #include "map/nav_database.h"
@@ -27,6 +29,7 @@
 #include "mapdialogs/select_id_dlg.h"
 #include "mapdialogs/select_sid_star_dlg.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "qtplatform/command_table.h"
 #include "qtplatform/control_ids.h"
 #include "qtplatform/file_chooser.h"
@@ -264,6 +267,9 @@ TEST_F(WalkthroughTest, ARouteBuiltWithTheMouseIsThereAfterARestart) {
         EXPECT_EQ(restored[i].course, built[i].course) << i;
         EXPECT_EQ(restored[i].directionFlag, built[i].directionFlag) << i;
         EXPECT_EQ(restored[i].vorRole, built[i].vorRole) << i;
+        // Where it was built: the repeated Otherton where it landed.
+        EXPECT_EQ(restored[i].x, built[i].x) << i;
+        EXPECT_EQ(restored[i].y, built[i].y) << i;
     }
     QuitPlanner();
 }
@@ -470,7 +476,7 @@ TEST_F(WalkthroughTest, CreateSidStarOffersTheEditedProcedureToTheLandingPage) {
 
 // File > Open 'Adf' puts the chosen definition into the wizard; File > New takes it out.
 TEST_F(WalkthroughTest, OpenAdfReadsTheChosenDefinitionAndNewForgetsIt) {
-    files_.WriteBaseFile("Hop.adf", "\tTITLE_000:\r\nHop\r\n\tPERFORMANCE_009:\r\nLow_3\r\n");
+    files_.WriteBaseFile("Hop.adf", "\tTITLE_000:\r\nHop\r\n\tPERFORMANCE_009:\r\nLow_3\r\n\tSOUND_2000:\r\n0\r\n");
     StartPlanner();
     const adf::WizardValues& values = app_->MainFrame()->WizardBar().WizardSheet()->Values();
     qtplatform::FileChooserRecorder chooser({std::string("C:\\Quillet\\Hop.adf")});
@@ -492,21 +498,61 @@ TEST_F(WalkthroughTest, OpenAdfReadsTheChosenDefinitionAndNewForgetsIt) {
     ASSERT_EQ(boxes_.texts().size(), 1u);
     EXPECT_EQ(boxes_.texts()[0],
               std::string(kAdventureNotOpenedIntro) + "C:\\Quillet\\Gone.adf" + kAdventureNotOpenedOutro);
+
+    // One cut short is named as damaged, and nothing is read from it.
+    files_.WriteBaseFile("Cut.adf", "\tTITLE_000:\r\nCut\r\n\tPERFORMANCE_009:\r\nLow_");
+    qtplatform::FileChooserRecorder cut({std::string("C:\\Quillet\\Cut.adf")});
+    boxes_.clear();
+    Command(kCmdFileOpenAdf);
+    EXPECT_EQ(boxes_.texts(),
+              (std::vector<std::string>{platform::Format(kDefinitionDamagedMessage, "C:\\Quillet\\Cut.adf")}));
+    EXPECT_EQ(values.general.title, "");
     QuitPlanner();
 }
 
-// A last build that is gone is named once at start-up and forgotten.
-TEST_F(WalkthroughTest, ALastBuildThatIsGoneIsNamedAndForgotten) {
+// A last build that is gone or damaged is named once at start-up and forgotten; the
+// route read from the route file stays, so that the next F7 writes it again.
+TEST_F(WalkthroughTest, ALastBuildThatCannotBeReopenedIsNamedAndTheRouteStays) {
+    route_->Points() = {testing::AirportPoint(*database_, spf_, true), testing::AirportPoint(*database_, otr_, true)};
+    {
+        platform::MessageBoxRecorder noIls({platform::MbResult::No});
+        route_->OnCreateAdventure();
+    }
+    const std::string routeFile = files_.ReadBaseFile(kRouteFileName);
+    adf::WizardValues trip;
+    trip.general.title = "Trip";
+    std::string whole;
+    for (const std::string& line : adf::ComposeDefinition(trip, {}, "C:\\Quillet\\")) whole += line + "\r\n";
+    const std::string damaged =
+        "The file 'C:\\Quillet\\Trip\\Trip.adf' is damaged: it is not a whole adventure "
+        "definition.\nNothing was read from it: the wizard and the route stay as they were.\n";
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;
+        std::string message;
+    } cases[] = {
+        {"gone", std::nullopt,
+         "The file 'C:\\Quillet\\Trip\\Trip.adf', could not be opened.\nThis may be because it has been moved or "
+         "deleted.\n"},
+        {"random bytes", std::string("\x7f\x45LF\x02\x01\x01\0\0\xff\xfe\t\r\n\x80", 15), damaged},
+        {"empty", "", damaged},
+        {"cut", whole.substr(0, whole.size() / 2), damaged},
+    };
     const Settings settings;
-    settings.WriteString(SettingId::LastBuild, "C:\\Quillet\\Gone\\Gone.adf");
-    StartPlanner();
-    const std::vector<std::string> texts = boxes_.texts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(),
-                        "The file 'C:\\Quillet\\Gone\\Gone.adf', could not be opened.\nThis may be because it has "
-                        "been moved or deleted.\n"),
-              texts.end());
-    EXPECT_EQ(settings.ReadString(SettingId::LastBuild), "");
-    QuitPlanner();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(env_.driveC() / "Quillet/Trip");
+        if (c.bytes) env_.writeFile("drive_c/Quillet/Trip/Trip.adf", *c.bytes);
+        settings.WriteString(SettingId::LastBuild, "C:\\Quillet\\Trip\\Trip.adf");
+        boxes_.clear();
+        StartPlanner();
+        const std::vector<std::string> texts = boxes_.texts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), c.message), 1);
+        EXPECT_EQ(settings.ReadString(SettingId::LastBuild), "");
+        EXPECT_EQ(view_->GetRoute().Count(), 2);
+        EXPECT_EQ(files_.ReadBaseFile(kRouteFileName), routeFile);
+        QuitPlanner();
+    }
 }
 
 // Exit asks only while the wizard or the route hold what the last build does not: the

@@ -107,7 +107,9 @@ void CWizardBar::CreateAdventure() {
     if (wizard_) wizard_->CreateAdventure();
 }
 
-bool CWizardBar::LoadAdventure(const std::string& adfPath) { return wizard_ && wizard_->LoadAdventure(adfPath); }
+AdventureOpening CWizardBar::LoadAdventure(const std::string& adfPath) {
+    return wizard_ ? wizard_->LoadAdventure(adfPath) : AdventureOpening::NotRead;
+}
 
 void CWizardBar::ResetPages() {
     if (wizard_) wizard_->ResetPages();

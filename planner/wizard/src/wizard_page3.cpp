@@ -22,7 +22,8 @@ CWizardPage3::CWizardPage3(const LandingProcedures& procedures)
       description_(qtplatform::WithId(new QLineEdit, kDescription)),
       title_(qtplatform::WithId(new QLineEdit, kTitle)),
       routeList_(qtplatform::WithId(new QListWidget, kRouteList)) {
-    for (const char* type : kFlightPlanTypes) type_->addItem(QString::fromLatin1(type));
+    for (const char* type : adf::kFlightPlanTypes) type_->addItem(QString::fromLatin1(type));
+    altitude_->setMaxLength(static_cast<int>(adf::kMaxCruisingAltitudeLength));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(enable_);
     auto* form = new QFormLayout;
@@ -95,6 +96,12 @@ void CWizardPage3::ShowPlan() {
     title_->setText(qtplatform::ToQString(plan_.Values().title));
     description_->setText(qtplatform::ToQString(plan_.Values().description));
     if (baseAltitudeChanged_) baseAltitudeChanged_(plan_.HighestAltitude());
+}
+
+void CWizardPage3::ShowValues() {
+    if (!HasWindow()) return;
+    UpdateData(false);
+    ApplyEnableRule();
 }
 
 void CWizardPage3::Reset() {

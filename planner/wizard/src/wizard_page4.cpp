@@ -189,7 +189,7 @@ CWizardPage4::CWizardPage4(adf::WeatherValues& values, const adf::PlaneValues& p
 CWizardPage4::~CWizardPage4() {
     if (editorStarted_ && editor_.IsRunning())
         platform::PostMessageToProcessWindows(editor_.Id(), platform::WM_CLOSE, 0, 0);
-    platform::DeleteFile(BaseDirectory() + kAdvancedWeatherFile);
+    if (ScratchIsBuilt()) platform::DeleteFile(ScratchFile());
 }
 
 bool CWizardPage4::OnInitDialog() {
@@ -304,6 +304,20 @@ std::string CWizardPage4::BaseDirectory() const {
     return WithFinalBackslash(Settings().ReadString(SettingId::Directory));
 }
 
+std::string CWizardPage4::ScratchFile() const { return BaseDirectory() + kAdvancedWeatherFile; }
+
+void CWizardPage4::StartScratchFromAdventure() const {
+    const std::string scratch = ScratchFile();
+    if (!adventureWeather_.empty() && !platform::FileExists(scratch)) CopyWeatherFile(adventureWeather_, scratch);
+}
+
+// The adventure's weather file holds what the scratch file holds.
+bool CWizardPage4::ScratchIsBuilt() const {
+    std::string scratch, built;
+    if (!platform::ReadFileBytes(ScratchFile(), scratch)) return true;
+    return !adventureWeather_.empty() && platform::ReadFileBytes(adventureWeather_, built) && built == scratch;
+}
+
 void CWizardPage4::StartWeatherEditor() {
     if (editorStarted_ && editor_.IsRunning()) {
         platform::BringProcessWindowsToFront(editor_.Id());
@@ -316,6 +330,7 @@ void CWizardPage4::StartWeatherEditor() {
     }
     std::string folder = platform::WindowsFolderPart(program);
     if (!platform::FindFile(folder)) folder.clear();
+    StartScratchFromAdventure();
     editorStarted_ = editor_.Start(program, WeatherEditorArguments(BaseDirectory()), folder);
     if (!editorStarted_)
         platform::MessageBox(platform::kStartFailedMessage, platform::kStartFailedCaption,
@@ -360,7 +375,8 @@ bool CWizardPage4::TakeEditorWeather(const std::string& weatherFile) {
         platform::BringProcessWindowsToFront(editor_.Id());
         return false;
     }
-    if (CopyWeatherFile(BaseDirectory() + kAdvancedWeatherFile, weatherFile)) return true;
+    StartScratchFromAdventure();
+    if (CopyWeatherFile(ScratchFile(), weatherFile)) return true;
     platform::MessageBox(kWeatherCannotBeUsedMessage, {}, platform::MbIcon::Information);
     StartWeatherEditor();
     return false;

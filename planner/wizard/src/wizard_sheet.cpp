@@ -1,8 +1,11 @@
 #include "wizard/wizard_sheet.h"
 
 #include "adf/adventure_definition.h"
+#include "adf/basic_weather.h"
+#include "generation/adventure_folder.h"
 #include "generation/default_files.h"
 #include "platform/message_box.h"
+#include "platform/text.h"
 #include "qtplatform/feedback.h"
 #include "shell/path_cleaning.h"
 #include "shell/settings.h"
@@ -74,16 +77,19 @@ bool CWizardSheet::TakePageValues() {
             return false;
         }
     }
+    values_.flightPlan = page3_.Model().Values();
     return true;
 }
 
 void CWizardSheet::ShowValues() {
+    static_cast<adf::FlightPlanChoices&>(page3_.Model().Values()) = values_.flightPlan;
     for (int index = 0; index < GetPageCount(); ++index)
         if (GetPage(index)->HasWindow()) GetPage(index)->UpdateData(false);
     // What follows the values: the plane list, key captions, enabled controls, the
     // landing list, switches, sound list, Mach read-outs, the estimate.
     page1_.ShowValues();
     page2_.ShowValues();
+    page3_.ShowValues();
     page4_.ShowValues();
     page5_.ShowValues();
     page6_.ShowValues();
@@ -108,7 +114,11 @@ void CWizardSheet::CreateAdventure() {
                                   compile_,
                                   [this](const std::string& adfPath) { return page4_.CreateWeatherFile(adfPath); },
                                   [this](int page) { SetActivePage(page - 1); }};
-        if (generator_.CreateAdventure(request)) built_ = CurrentState();
+        if (generator_.CreateAdventure(request)) {
+            page4_.SetAdventureWeather(
+                adf::WeatherFilePath(AdventureFiles(baseDirectory_, values_.general.title).File(".adf")));
+            built_ = CurrentState();
+        }
     });
 }
 
@@ -123,15 +133,21 @@ void CWizardSheet::RememberBuiltState() {
 
 bool CWizardSheet::DiffersFromBuiltState() { return !TakePageValues() || CurrentState() != built_; }
 
-bool CWizardSheet::LoadAdventure(const std::string& adfPath) {
+AdventureOpening CWizardSheet::LoadAdventure(const std::string& adfPath) {
     adf::Definition definition;
-    if (!definition.Load(adfPath)) return false;
+    if (!definition.Load(adfPath)) return AdventureOpening::NotRead;
+    if (!adf::IsWholeDefinition(definition)) {
+        platform::MessageBox(platform::Format(kDefinitionDamagedMessage, adfPath.c_str()), {},
+                             platform::MbIcon::Information);
+        return AdventureOpening::Damaged;
+    }
     const qtplatform::WaitCursor wait;
     WithPageWindows([&] {
         ReopenAdventure(definition, values_, route_);
         ShowValues();
     });
-    return true;
+    page4_.SetAdventureWeather(adf::WeatherFilePath(adfPath));
+    return AdventureOpening::Opened;
 }
 
 void CWizardSheet::ResetPages() {
@@ -139,6 +155,7 @@ void CWizardSheet::ResetPages() {
         TakePageValues();
         adf::ResetPages(values_);
         page3_.Reset();
+        page4_.SetAdventureWeather({});
         ShowValues();
     });
 }

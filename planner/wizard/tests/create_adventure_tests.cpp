@@ -1,116 +1,24 @@
-// Create adventure on a route of the test world, through the wizard sheet in its bar:
-// Textorin and Icarune loaded by name, the stand-in compiler, and stand-in FS2000 and
-// FS2002 installations on the temporary drive.
+// Create adventure through the wizard sheet: what it makes and installs, what stops it,
+// and the definition read back.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QStatusBar>
 #include <algorithm>
-#include <filesystem>
-#include <map>
-#include <set>
 
 #include "adf/adventure_definition.h"
-#include "fsinstall/installation.h"
-#include "fsinstall/sample_world.h"
+#include "adf/plane_file.h"
+#include "create_adventure_fixture.h"
 #include "generation/adventure_folder.h"
 #include "generation/adventure_title.h"
 #include "generation/generation_driver.h"
 #include "generation/result_text.h"
-#include "platform/message_box.h"
-#include "platform/text.h"
 #include "qtplatform/control_ids.h"
-#include "route_fixture.h"
-#include "shell/compile_adventure.h"
-#include "shell/settings.h"
-#include "wizard/wizard_bar.h"
 #include "wizard/wizard_page1.h"
 
-namespace trevalo {
+namespace trevalo::testing {
 namespace {
 
-namespace fs = std::filesystem;
-using Names = std::set<std::string>;
 using platform::MbResult;
-
-constexpr int kBarId = 32800;
-constexpr const char* kCreateSourceQuestion = "The file does not exist would you like to create it";
-
-fs::path DataFile(const char* name) { return fs::path(QUILLET_DATA_DIR) / name; }
-
-class CreateAdventureTest : public testing::RouteWorldTest {
-protected:
-    void SetUp() override {
-        RouteWorldTest::SetUp();
-        for (const char* name : {"QuilletDefault.flt", "QuilletDefault.bmp", "QuilletDefault.brf"})
-            fs::copy_file(DataFile(name), env_.driveC() / "Quillet" / name);
-        env_.writeFile("drive_c/Quillet/Wav/Adv0001.wav", "RIFF");
-        if (withFs2000_) Install(fsinstall::SimulatorVersion::Fs2000, "C:\\FS2000");
-        Install(fsinstall::SimulatorVersion::Fs2002, "C:\\FS2002");
-        settings_.WriteString(SettingId::MoveToDir, "2");
-        settings_.WriteString(SettingId::Fs2k2MoveTo, "Adventures");
-
-        frame_ = std::make_unique<QMainWindow>();
-        frame_->statusBar()->showMessage(QStringLiteral("Ready"));
-        bar_ = new CWizardBar(*frame_, kBarId);
-        frame_->show();
-        bar_->CreateSheets(*database_, *route_, [](const std::string& source) { return CompileAdventure(source); });
-
-        // Springfield runway 28 to Otherton runway 18.
-        PickAirport(spf_, "[L28]");
-        PickAirport(otr_, "[R18]");
-        route_->ValidateTrip();
-        adf::WizardValues& values = Sheet().Values();
-        values.general.title = "Trip";
-        values.plane.performance = {.planeName = "C182", .vr = 60, .v1 = 55, .v2 = 65, .cruiseAltitude = 5000};
-        Sheet().ShowValues();
-    }
-    void Install(fsinstall::SimulatorVersion version, const char* folder) const {
-        fsinstall::InstallationOptions options;
-        options.folder = folder;
-        options.version = version;
-        ASSERT_TRUE(fsinstall::WriteInstallation(options, fsinstall::SampleWorld()));
-    }
-    CWizardSheet& Sheet() const { return *bar_->WizardSheet(); }
-
-    // F7: the map view writes the route file, then hands over to the sheet.
-    void PressF7() {
-        route_->OnCreateAdventure();
-        Sheet().CreateAdventure();
-    }
-    // The files in a folder of drive C, names lowered.
-    Names Files(const std::string& relative) const {
-        Names names;
-        const fs::path folder = env_.driveC() / relative;
-        if (!fs::is_directory(folder)) return names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.is_regular_file()) names.insert(platform::LowerCased(entry.path().filename().string()));
-        return names;
-    }
-    std::string Read(const std::string& relative) const {
-        return platform::testing::TempEnvironment::readFile(env_.driveC() / relative);
-    }
-
-    // Every file of the folders the road writes (the adventure's, the simulators'), with
-    // its bytes.
-    std::map<std::string, std::string> Snapshot() const {
-        std::map<std::string, std::string> files;
-        for (const char* folder : {"Quillet/Trip", "FS2000/Adv", "FS2002/flights"}) {
-            if (!fs::is_directory(env_.driveC() / folder)) continue;
-            for (const auto& entry : fs::recursive_directory_iterator(env_.driveC() / folder))
-                files[fs::relative(entry.path(), env_.driveC()).string()] =
-                    entry.is_regular_file() ? platform::testing::TempEnvironment::readFile(entry.path()) : "(folder)";
-        }
-        return files;
-    }
-
-    bool withFs2000_ = true;
-    platform::MessageBoxRecorder boxes_{{MbResult::Yes}};
-    Settings settings_;
-    std::unique_ptr<QMainWindow> frame_;
-    CWizardBar* bar_ = nullptr;
-};
 
 const Names kAdventureFiles = {"trip.adf", "trip.adv", "trip.bmp", "trip.brf",
                                "trip.flt", "trip.pln", "trip.txt", "trip.wx"};
@@ -140,13 +48,40 @@ TEST_F(CreateAdventureTest, F7MakesTheAdventureAndInstallsItForBothSimulators) {
     EXPECT_NE(Read("Quillet/Trip/Trip.brf").find("Approximately 40 mins"), std::string::npos)
         << Read("Quillet/Trip/Trip.brf");
 
-    // A second build asks before the folder is emptied; its source is kept.
+    // A second build asks before the folder is used again, naming it and its source.
     boxes_.clear();
     PressF7();
     ASSERT_FALSE(boxes_.shown().empty());
-    EXPECT_EQ(boxes_.shown().front().text, kReplaceFolderQuestion);
+    EXPECT_EQ(boxes_.shown().front().text, ReplaceFolderQuestion(AdventureFiles("C:\\Quillet\\", "Trip")));
+    EXPECT_NE(boxes_.shown().front().text.find("(C:\\Quillet\\Trip\\)\nThe adventure's files are written again, "
+                                               "its source Trip.txt among them"),
+              std::string::npos);
     EXPECT_EQ(boxes_.shown().back().text, kAllCreatedText);
     EXPECT_EQ(Files("Quillet/Trip"), kAdventureFiles);
+}
+
+// Replace removes only what an earlier build made and this one does not make again:
+// what the author put in the folder stays, whatever it is called.
+TEST_F(CreateAdventureTest, ReplaceKeepsWhatTheAuthorPutInTheFolder) {
+    PressF7();
+    ASSERT_EQ(boxes_.shown().back().text, kAllCreatedText);
+    env_.writeFile("drive_c/Quillet/Trip/mynotes.doc", "the author's notes");
+    env_.writeFile("drive_c/Quillet/Trip/Trip.adf.bak", "a copy");
+    env_.writeFile("drive_c/Quillet/Trip/Photos/Runway.bmp", "a photo");
+    fs::permissions(env_.driveC() / "Quillet/Trip/mynotes.doc", fs::perms::owner_read);
+    Sheet().FlightPlanPage().Model().Values().enabled = false;
+    Sheet().Values().flightPlan.enabled = false;
+    Sheet().ShowValues();
+    settings_.WriteString(SettingId::AutoCreateAdv, "0");
+    boxes_.clear();
+    PressF7();
+    EXPECT_EQ(boxes_.shown().back().text, kAllCreatedText);
+    EXPECT_EQ(Files("Quillet/Trip"), (Names{"mynotes.doc", "trip.adf", "trip.adf.bak", "trip.bmp", "trip.brf",
+                                            "trip.flt", "trip.txt", "trip.wx"}));
+    EXPECT_EQ(Read("Quillet/Trip/mynotes.doc"), "the author's notes");
+    EXPECT_EQ(Read("Quillet/Trip/Photos/Runway.bmp"), "a photo");
+    // They stay the author's: the simulators get the adventure's files alone.
+    EXPECT_EQ(Files("FS2002/flights/Adventures"), (Names{"trip.brf", "trip.flt", "trip.pln", "trip.wx", "trip.adv"}));
 }
 
 TEST_F(CreateAdventureTest, RefusalsStopBeforeAnyFileIsMade) {
@@ -200,7 +135,6 @@ TEST_F(CreateAdventureTest, RefusalsStopBeforeAnyFileIsMade) {
 TEST_F(CreateAdventureTest, AFileThatCannotBeReplacedStopsTheRoadBeforeAnyChange) {
     PressF7();
     ASSERT_EQ(boxes_.shown().back().text, kAllCreatedText);
-    env_.writeFile("drive_c/Quillet/Trip/Notes.doc", "the author's notes");
     const struct {
         const char* name;
         const char* file;  // below drive C
@@ -209,7 +143,6 @@ TEST_F(CreateAdventureTest, AFileThatCannotBeReplacedStopsTheRoadBeforeAnyChange
     } cases[] = {
         {"read-only source", "Quillet/Trip/Trip.txt", false, "it is read-only"},
         {"read-only flight file", "Quillet/Trip/Trip.flt", false, "it is read-only"},
-        {"a file the rebuild deletes", "Quillet/Trip/Notes.doc", false, "it is read-only"},
         {"a folder for the flight plan", "Quillet/Trip/Trip.pln", true, "it is a folder, not a file"},
         {"FS2000's copy", "FS2000/Adv/Expert/Trip.bmp", false, "it is read-only"},
         {"FS2000's sound", "FS2000/Adv/Wav/Adv0001.wav", false, "it is read-only"},
@@ -231,8 +164,9 @@ TEST_F(CreateAdventureTest, AFileThatCannotBeReplacedStopsTheRoadBeforeAnyChange
         PressF7();
         std::string windowsPath = std::string("C:\\") + test.file;
         std::replace(windowsPath.begin(), windowsPath.end(), '/', '\\');
-        EXPECT_EQ(boxes_.texts(), (std::vector<std::string>{kReplaceFolderQuestion,
-                                                            FileNotReplaceableMessage(windowsPath, test.reason)}));
+        EXPECT_EQ(boxes_.texts(),
+                  (std::vector<std::string>{ReplaceFolderQuestion(AdventureFiles("C:\\Quillet\\", "Trip")),
+                                            FileNotReplaceableMessage(windowsPath, test.reason)}));
         EXPECT_EQ(boxes_.shown().back().icon, platform::MbIcon::Stop);
         EXPECT_EQ(Snapshot(), before);
         if (test.folder) {
@@ -245,7 +179,6 @@ TEST_F(CreateAdventureTest, AFileThatCannotBeReplacedStopsTheRoadBeforeAnyChange
     boxes_.clear();
     PressF7();
     EXPECT_EQ(boxes_.shown().back().text, kAllCreatedText);
-    EXPECT_FALSE(fs::exists(env_.driveC() / "Quillet/Trip/Notes.doc"));
 }
 
 // A title the folder cannot be named after: a letter beyond the single-byte code page is
@@ -288,7 +221,7 @@ TEST_F(CreateAdventureTest, OpeningTheDefinitionBringsItBackAndNewForgetsIt) {
 
     values = adf::WizardValues();
     route_->RemoveAllRoutePoints();
-    ASSERT_TRUE(Sheet().LoadAdventure("C:\\Quillet\\Trip\\Trip.adf"));
+    ASSERT_EQ(Sheet().LoadAdventure("C:\\Quillet\\Trip\\Trip.adf"), AdventureOpening::Opened);
     EXPECT_EQ(values.general.title, "Trip");
     EXPECT_EQ(values.general.description, built.general.description);
     EXPECT_EQ(values.general.plane, "Cessna Skyhawk 172SP");  // the installation's first
@@ -301,7 +234,7 @@ TEST_F(CreateAdventureTest, OpeningTheDefinitionBringsItBackAndNewForgetsIt) {
     EXPECT_EQ(values.plane.performance.cruiseAltitude, 5000);
     ASSERT_EQ(route_->Count(), 2);
     EXPECT_EQ(route_->Points()[1].ident, "KOTR");
-    EXPECT_FALSE(Sheet().LoadAdventure("C:\\Quillet\\Gone\\Gone.adf"));
+    EXPECT_EQ(Sheet().LoadAdventure("C:\\Quillet\\Gone\\Gone.adf"), AdventureOpening::NotRead);
     EXPECT_EQ(values.general.title, "Trip");
 
     Sheet().FlightPlanPage().Model().Values().altitude = "3500";
@@ -350,6 +283,35 @@ TEST_F(CreateAdventureTest, AMissingLibraryStopsTheRoadWithItsMessage) {
     }
 }
 
+// A weather made in the weather editor outlives a restart: the next F7 writes it again,
+// byte for byte, where the scratch file of the first run is gone.
+TEST_F(CreateAdventureTest, AnAdvancedWeatherIsBuiltAgainAfterARestart) {
+    adf::PlanePerformance plane = Sheet().Values().plane.performance;
+    plane.planeName = Sheet().Values().general.plane;
+    ASSERT_TRUE(adf::SavePlane(adf::PlaneFilePath("C:\\Quillet\\"), plane));  // as Update stores it
+    Sheet().Values().weather.mode = adf::kAdvancedWeatherMode;
+    Sheet().ShowValues();
+    env_.writeFile("drive_c/Quillet/AdvWx.wx", "the weather saved in the editor");
+    PressF7();
+    ASSERT_EQ(boxes_.shown().back().text, kAllCreatedText);
+    const std::string built = Read("Quillet/Trip/trip.wx");
+    EXPECT_EQ(built, "the weather saved in the editor");
+
+    // File > Exit and a new start, which reopens the last build.
+    delete bar_;
+    EXPECT_FALSE(fs::exists(env_.driveC() / "Quillet/AdvWx.wx"));
+    bar_ = new CWizardBar(*frame_, kBarId);
+    bar_->CreateSheets(*database_, *route_, [](const std::string& source) { return CompileAdventure(source); });
+    ASSERT_EQ(Sheet().LoadAdventure(settings_.ReadString(SettingId::LastBuild)), AdventureOpening::Opened);
+    ASSERT_EQ(Sheet().Values().weather.mode, adf::kAdvancedWeatherMode);
+    route_->ValidateTrip();  // the map's drawing hands the route to the new flight plan
+    boxes_.clear();
+    PressF7();
+    EXPECT_EQ(boxes_.shown().back().text, kAllCreatedText);
+    EXPECT_EQ(Read("Quillet/Trip/trip.wx"), built);
+    EXPECT_EQ(Read("FS2002/flights/Adventures/trip.wx"), built);
+}
+
 class Fs2002AloneTest : public CreateAdventureTest {
 protected:
     Fs2002AloneTest() { withFs2000_ = false; }
@@ -365,4 +327,4 @@ TEST_F(Fs2002AloneTest, TheAdventureStaysBesideItsSourceAndItsFlightsAreCopied) 
 }
 
 }  // namespace
-}  // namespace trevalo
+}  // namespace trevalo::testing

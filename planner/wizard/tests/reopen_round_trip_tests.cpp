@@ -8,6 +8,8 @@
 #include <functional>
 #include <map>
 
+#include "adf/key_list.h"
+#include "adf/plane_file.h"
 #include "landing/landing_slots.h"
 #include "map/corrected_airport.h"
 #include "map/sidstar_leg_line.h"
@@ -28,6 +30,12 @@ const char* const kBuiltFiles[] = {"map_internal.adf", "Trip/Trip.adf", "Trip/Tr
                                    "Trip/Trip.flt",    "Trip/Trip.txt", "Trip/Trip.brf"};
 
 enum class Reopening { StartUp, FileOpen };
+
+// An airport that ends a leg, repeated to start the next as route editing does it.
+CRoutePoint Repeated(CRoutePoint airport) {
+    airport.directionFlag = !airport.directionFlag;
+    return airport;
+}
 
 // The first line where two texts differ, or empty when they are the same.
 std::string FirstDifference(const std::string& a, const std::string& b) {
@@ -61,12 +69,19 @@ protected:
     }
     adf::WizardValues& Values() const { return sheet_->Values(); }
 
-    // File > New, then a titled adventure whose plane has its values.
+    // File > New, then a titled adventure whose plane has its values, as the plane file
+    // holds them: the cruise speed, which the estimate needs, is only there.
     void NewAdventure() {
         route_->RemoveAllRoutePoints();
         sheet_->ResetPages();
         Values().general.title = "Trip";
-        Values().plane.performance = {.planeName = "C182", .vr = 60, .v1 = 55, .v2 = 65, .cruiseAltitude = 5000};
+        Values().plane.performance = {.planeName = Values().general.plane,
+                                      .vr = 60,
+                                      .v1 = 55,
+                                      .v2 = 65,
+                                      .cruiseSpeed = 60,
+                                      .cruiseAltitude = 5000};
+        ASSERT_TRUE(adf::SavePlane(adf::PlaneFilePath("C:\\Quillet\\"), Values().plane.performance));
         sheet_->ShowValues();
     }
     void SetRoute(std::vector<CRoutePoint> points) {
@@ -110,7 +125,7 @@ protected:
             NewAdventure();
         }
         route_->RemoveAllRoutePoints();
-        ASSERT_TRUE(sheet_->LoadAdventure(Settings().ReadString(SettingId::LastBuild)));
+        ASSERT_EQ(sheet_->LoadAdventure(Settings().ReadString(SettingId::LastBuild)), AdventureOpening::Opened);
     }
 
     // Every question answered Yes: the ILS used, the folder replaced, the source made.
@@ -139,7 +154,7 @@ TEST_F(ReopenRoundTripTest, CreateReopenAndCreateAgainWriteTheSameFiles) {
              Values().keys.holdingPatterns = 1;
              std::vector<CRoutePoint> points = {
                  AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true),
-                 AirportPoint(*database_, otr_, false), AirportPoint(*database_, thr_, true)};
+                 Repeated(AirportPoint(*database_, otr_, true)), AirportPoint(*database_, thr_, true)};
              points[1].holding = kHolding10Nm;
              points[2].holding = kNoHolding;
              points[3].holding = vorOtr_ - 1;  // the navaid's index in the navaid list
@@ -158,6 +173,22 @@ TEST_F(ReopenRoundTripTest, CreateReopenAndCreateAgainWriteTheSameFiles) {
          [this] {
              SetRoute({AirportPoint(*database_, spf_, true), AirportPoint(*database_, parallel_, true)});
              ChooseProcedure(1, "OTR3", 2, 46.4, 121.3);
+         }},
+        {"the flight plan's type and altitude, and keys ticked in the author's order",
+         [this] {
+             SetRoute({AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true)});
+             Values().flightPlan = {.enabled = true, .altitude = "7500", .type = "VFR"};
+             std::vector<std::string>& keys = Values().keys.keyList;
+             adf::RemoveKeyEntry(keys, "_100");
+             Values().keys.atcHelp = 1;
+             adf::SetKeyEntry(keys, "_102", "SHIFT \"h\"");
+             adf::SetKeyEntry(keys, "_100", "CTRL \"p\"");
+             sheet_->ShowValues();
+         }},
+        {"an airport ending a leg and starting the next, as route editing repeats it",
+         [this] {
+             SetRoute({AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, false),
+                       Repeated(AirportPoint(*database_, otr_, false)), AirportPoint(*database_, thr_, true)});
          }},
         {"a STAR of more points than a route point holds",
          [this] {
@@ -178,6 +209,32 @@ TEST_F(ReopenRoundTripTest, CreateReopenAndCreateAgainWriteTheSameFiles) {
             const Files second = PressF7();
             for (const auto& [name, bytes] : first) EXPECT_EQ(FirstDifference(bytes, second.at(name)), "") << name;
         }
+    }
+}
+
+// The estimate F7 computed is not kept as the author's: after a reopen the briefing
+// follows a shorter route, as a new adventure of that route would have it.
+TEST_F(ReopenRoundTripTest, AfterAReopenTheEstimateFollowsTheRoute) {
+    using testing::AirportPoint;
+    NewAdventure();
+    SetRoute({AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true),
+              Repeated(AirportPoint(*database_, otr_, true)), AirportPoint(*database_, thr_, true)});
+    const std::string longer = PressF7().at("Trip/Trip.brf");
+    for (const Reopening how : {Reopening::StartUp, Reopening::FileOpen}) {
+        SCOPED_TRACE(how == Reopening::StartUp ? "at start-up" : "by File > Open");
+        Reopen(how);
+        EXPECT_EQ(Values().briefing.userEstimate, "");
+        route_->RemoveRoutePoints(route_->Count());  // the repeated airport goes with the last
+        ASSERT_EQ(route_->Count(), 2);
+        const std::string shorter = PressF7().at("Trip/Trip.brf");
+        EXPECT_NE(shorter, longer);
+
+        NewAdventure();
+        SetRoute({AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true)});
+        EXPECT_EQ(PressF7().at("Trip/Trip.brf"), shorter);
+        SetRoute({AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true),
+                  Repeated(AirportPoint(*database_, otr_, true)), AirportPoint(*database_, thr_, true)});
+        PressF7();
     }
 }
 

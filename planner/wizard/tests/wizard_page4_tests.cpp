@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <filesystem>
 
 #include "platform/file_search.h"
 #include "platform/process.h"
@@ -196,6 +197,49 @@ TEST_F(WeatherPageTest, AnEditorWeatherNeverSavedMakesNoFile) {
     world_.WriteBaseFile("AdvWx.wx", "edited weather");
     EXPECT_TRUE(Weather().CreateWeatherFile(kDefinition));
     EXPECT_EQ(world_.ReadBaseFile("Trip/trip.wx"), "edited weather");
+}
+
+// Without a scratch file the adventure's own weather is where the editor starts and what
+// Create adventure writes again.
+TEST_F(WeatherPageTest, AMissingScratchFileStartsFromTheAdventuresWeather) {
+    world_.WriteBaseFile("Wx.exe", "stand-in");
+    world_.WriteBaseFile("Trip/trip.wx", "the adventure's weather");
+    Weather().SetAdventureWeather("C:\\Quillet\\Trip\\trip.wx");
+    Advanced(false);
+    platform::ProgramStartRecorder starts;
+    Click(Page::kCreateWeatherButton);
+    ASSERT_EQ(starts.requests().size(), 1u);
+    EXPECT_EQ(world_.ReadBaseFile("AdvWx.wx"), "the adventure's weather");
+
+    std::filesystem::remove(env_.driveC() / "Quillet/AdvWx.wx");
+    EXPECT_TRUE(Weather().CreateWeatherFile(kDefinition));
+    EXPECT_EQ(world_.ReadBaseFile("Trip/trip.wx"), "the adventure's weather");
+    EXPECT_TRUE(boxes_.texts().empty());
+}
+
+// The scratch file goes with the page only once a build has taken its weather.
+TEST_F(WeatherPageTest, AnEditedWeatherNotYetBuiltOutlivesThePage) {
+    const struct {
+        const char* what;
+        const char* built;  // the adventure's weather file; none when null
+        bool kept;
+    } cases[] = {
+        {"built", "edited weather", false},
+        {"edited since the build", "weather of the build", true},
+        {"no build", nullptr, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sheet_.reset();
+        Open(3);
+        world_.WriteBaseFile("AdvWx.wx", "edited weather");
+        if (c.built != nullptr) {
+            world_.WriteBaseFile("Trip/trip.wx", c.built);
+            Weather().SetAdventureWeather("C:\\Quillet\\Trip\\trip.wx");
+        }
+        sheet_.reset();
+        EXPECT_EQ(std::filesystem::exists(env_.driveC() / "Quillet/AdvWx.wx"), c.kept);
+    }
 }
 
 TEST_F(WeatherPageTest, AMissingWeatherProgramIsReported) {

@@ -37,6 +37,9 @@ void AppendSidStarSection(const WizardValues& values, std::vector<std::string>& 
 void AppendEmergencySections(const WizardValues& values, std::vector<std::string>& lines);
 // baseDirectory ends with a backslash; the sounds are in its Wav folder.
 void AppendSoundSection(const WizardValues& values, std::string_view baseDirectory, std::vector<std::string>& lines);
+// After the last row: the key list's order, the flight-plan page's choices and whose the
+// estimate given is (keys.h).
+void AppendWizardOnlySections(const WizardValues& values, std::vector<std::string>& lines);
 
 // False when the plane has no values yet (no cruise altitude), or when the co-pilot
 // calls the V-speeds out and V1, V2 or VR is not set: the definition is not written
@@ -49,8 +52,15 @@ std::vector<std::string> ComposeDefinition(const WizardValues& values, std::span
 // Writes the lines with CR LF by atomic replace: the old file stays whole on failure.
 bool WriteDefinitionFile(const std::string& windowsPath, std::span<const std::string> lines);
 
+// True when the writer finished the definition: it holds the title and the last row
+// with its value and, once the keys after the last row begin, all of them with their
+// values. An empty file, a file cut short or one of other bytes is not whole.
+bool IsWholeDefinition(const Definition& definition);
+
 // Puts the definition's values into values; what the definition lacks stays as it is,
-// except that a missing flag reads as off. The selected plane is the definition's name;
+// except that a missing flag reads as off. Without the keys after the last row the key
+// list follows the options' order, the estimate given counts as the author's and the
+// flight-plan choices stay as they are. The selected plane is the definition's name;
 // the general page checks it against its list. The landing slots come from the route
 // part's airport sections.
 void ReadDefinition(const Definition& definition, WizardValues& values);

@@ -137,5 +137,17 @@ inline constexpr Key kCrash{"CRASH", "_1050"};  // mode digit, then three option
 // "0", or the folder of the ATC sound files.
 inline constexpr Key kSound{"SOUND", "_2000"};
 
+// After the last row: what only the wizard reads back. No code that a reader of the
+// definition looks up occurs in these key lines, so those readers pass over them; their
+// value lines are short, so that no route reader takes one for a record line. The last
+// value is one character: a file cut anywhere lacks a value.
+inline constexpr Key kKeyListOrder{"KEYS_ORDER", "_200"};  // the codes of the key list, in its order
+inline constexpr Key kFlightPlanType{"FLIGHTPLAN_TYPE", "_201"};
+inline constexpr Key kFlightPlanAltitude{"FLIGHTPLAN_ALT", "_202"};
+inline constexpr Key kEstimateIsAuthors{"TIME_AUTHOR", "_203"};  // 1: "_903_GIVEN" is the author's own
+inline constexpr Key kFlightPlanEnabled{"FLIGHTPLAN", "_204"};
+inline constexpr Key kWizardOnlyKeys[] = {kKeyListOrder, kFlightPlanType, kFlightPlanAltitude, kEstimateIsAuthors,
+                                          kFlightPlanEnabled};
+
 }  // namespace keys
 }  // namespace adf

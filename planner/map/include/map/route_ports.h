@@ -80,8 +80,6 @@ public:
     virtual void RedrawAll(bool erase) = 0;
     // Wait cursor, redraw lock and the generation driver, after the route file is written.
     virtual void RunGeneration() = 0;
-    // Closes the planner (the user chose to quit after a file error).
-    virtual void ClosePlanner() = 0;
     // The application's New, after the route has been emptied.
     virtual void ApplicationFileNew() = 0;
 };

@@ -26,7 +26,6 @@ struct NoDialogs : RouteDialogs {
 struct NoHost : RouteHost {
     void RedrawAll(bool) override {}
     void RunGeneration() override {}
-    void ClosePlanner() override {}
     void ApplicationFileNew() override {}
 };
 

@@ -1,6 +1,10 @@
 // Writing the route file for Create adventure, and reading it back.
+#include <cerrno>
+
+#include "fileproblem/file_problem.h"
 #include "map/route.h"
 #include "map/route_file_reader.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/text_file.h"
 #include "route_file_writer.h"
@@ -8,9 +12,7 @@
 
 namespace trevalo {
 
-using platform::MbButtons;
 using platform::MbIcon;
-using platform::MbResult;
 
 void Route::OnCreateAdventure() {
     if (landing_ != nullptr) {
@@ -25,16 +27,20 @@ void Route::OnCreateAdventure() {
             inputs.procedureLegs.push_back(landing_->ProcedureLegs(airport));
         }
     }
+    // A file that cannot be replaced is named before any question about the route.
+    const std::string path = RouteFilePath();
+    if (const platform::ReplaceObstacle obstacle = platform::ObstacleToReplacing(path);
+        obstacle != platform::ReplaceObstacle::None) {
+        platform::MessageBox(FileNotReplaceableMessage(path, ObstacleText(obstacle)), {}, MbIcon::Stop);
+        return;
+    }
     // The old file is replaced only by a complete new one: a stop keeps the previous route.
     const std::optional<adf::RouteFile> file = route_detail::ComposeRouteFile(inputs);
     if (!file) {
         return;
     }
-    if (!platform::WriteLines(RouteFilePath(), adf::WriteRouteFile(*file))) {
-        if (platform::MessageBox(route_detail::kFileNotCreatedQuestion, {}, MbIcon::Question, MbButtons::YesNo, 1) ==
-            MbResult::Yes) {
-            host_->ClosePlanner();
-        }
+    if (!platform::WriteLines(path, adf::WriteRouteFile(*file))) {
+        platform::MessageBox(FileNotReplaceableMessage(path, WriteFailureText(errno)), {}, MbIcon::Stop);
         return;
     }
     host_->RunGeneration();

@@ -45,12 +45,30 @@ public:
                 }
             } else if (!ReadAirport(*airport, point)) {
                 contents.points.pop_back();
+            } else {
+                PlaceRepeatedAirport(contents.points);
             }
         }
         return contents;
     }
 
 private:
+    // An airport that ends a leg of two or more points is repeated to start the next, a
+    // copy with its runway end turned over that stays where the first stands: the file
+    // tells the repeat by its airport and its turned runway end.
+    static void PlaceRepeatedAirport(std::vector<CRoutePoint>& points) {
+        if (points.size() < 3) {
+            return;
+        }
+        CRoutePoint& repeat = points.back();
+        const CRoutePoint& ending = points[points.size() - 2];
+        if (ending.IsAirport() && ending.databaseNumber == repeat.databaseNumber &&
+            ending.directionFlag != repeat.directionFlag) {
+            repeat.x = ending.x;
+            repeat.y = ending.y;
+        }
+    }
+
     // The navaid of a VOR's or an NDB's section, or of a DME point's, which has no radial,
     // role or direction.
     static std::optional<adf::NavaidSection> NavaidOf(const adf::RouteSection& section) {

@@ -15,9 +15,6 @@ inline constexpr const char* kHoldingNotPlacedMessage =
     "Holding\nPress the 'Details' button next to holding.";
 inline constexpr const char* kIlsQuestionFormat =
     "ILS - [%s] was found for landing at [%s]\n\tWould you like to use it.";
-inline constexpr const char* kFileNotCreatedQuestion =
-    "An internal error occured and a file could not be Created\nPlease ensure that you disk is not "
-    "full, write protected\nor that the directory is valid.\nWould you like to quit";
 inline constexpr const char* kNavaidNotFoundMessage =
     "Some, (or all), of the Navigation aid could not be found, The previous file you created could "
     "not be loaded.\nPlease ensure that your database is not corrupted,\n"

@@ -260,16 +260,21 @@ TEST_F(RouteFileTest, AnEmptyRouteGivesAnEmptyFileAndReadsBackEmpty) {
     EXPECT_EQ(ReadBack()->Count(), 0);
 }
 
+// Positions too: the airport that ends a leg and starts the next is, as route editing
+// repeats it, where the first of the two stands, whatever its runway end.
 TEST_F(RouteFileTest, AirportsVorsNdbsAndDmesReadBackAsWritten) {
+    CRoutePoint repeated = AirportPoint(*database_, otr_, false);
+    repeated.directionFlag = true;
     route_->Points() = {AirportPoint(*database_, spf_, true),
                         NavaidPoint(*database_, vorSpf_, 45, kVor1Role, true),
                         NavaidPoint(*database_, ndbOt_),
                         NavaidPoint(*database_, dmeThd_),
                         AirportPoint(*database_, otr_, false),
-                        AirportPoint(*database_, otr_, true),
+                        repeated,
                         NavaidPoint(*database_, vorOtr_, 300, kVor2Role, false),
-                        AirportPoint(*database_, thr_, true)};
-    MessageBoxRecorder boxes({MbResult::No, MbResult::No});
+                        AirportPoint(*database_, thr_, true),
+                        AirportPoint(*database_, otr_, false)};
+    MessageBoxRecorder boxes({MbResult::No, MbResult::No, MbResult::No});
     route_->OnCreateAdventure();
     const std::string written = files_.ReadBaseFile(kRouteFileName);
     std::string withLineFeeds;
@@ -286,6 +291,7 @@ TEST_F(RouteFileTest, AirportsVorsNdbsAndDmesReadBackAsWritten) {
             const CRoutePoint& actual = read->Points()[static_cast<size_t>(i)];
             EXPECT_TRUE(actual.IsEqual(expected)) << actual.ident << " " << actual.x << " " << actual.course;
             EXPECT_EQ(actual.directionFlag, expected.directionFlag);
+            EXPECT_EQ(actual.y, expected.y);
         }
     }
 }
@@ -399,17 +405,53 @@ TEST_F(RouteFileTest, AMissingFileLeavesTheRouteAlone) {
     EXPECT_EQ(route_->Count(), 1);
 }
 
-TEST_F(RouteFileTest, AFileThatCannotBeCreatedAsksWhetherToQuit) {
-    std::filesystem::create_directories(env_.driveC() / "Quillet" / kRouteFileName / "blocked");
-    for (MbResult answer : {MbResult::No, MbResult::Yes}) {
-        MessageBoxRecorder boxes({answer});
+// A route file that cannot be replaced is named with the reason, as the adventure's own
+// files are, before any question about the route: it stays as it was, and the
+// adventure is not made.
+TEST_F(RouteFileTest, ARouteFileThatCannotBeReplacedIsNamedWithWhy) {
+    const std::filesystem::path file = env_.driveC() / "Quillet" / kRouteFileName;
+    const struct {
+        const char* what;
+        std::function<void()> block;
+        std::function<void()> unblock;
+        const char* reason;
+    } cases[] = {
+        {"read-only",
+         [&] {
+             files_.WriteBaseFile(kRouteFileName, "previous route\r\n");
+             std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+         },
+         [&] {
+             std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                                          std::filesystem::perm_options::add);
+         },
+         "it is read-only"},
+        {"a folder of its name",
+         [&] {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "blocked");
+         },
+         [&] { std::filesystem::remove_all(file); }, "it is a folder, not a file"},
+    };
+    route_->Points() = {AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true)};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.block();
+        const bool wasFile = std::filesystem::is_regular_file(file);
+        MessageBoxRecorder boxes({MbResult::Yes});
         route_->OnCreateAdventure();
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.shown()[0].text.rfind("An internal error occured and a file could not be Created", 0), 0u);
-        EXPECT_EQ(boxes.shown()[0].defaultButton, 1);
+        EXPECT_EQ(boxes.shown()[0].text,
+                  "The adventure cannot be created: a file it replaces cannot be written\n("
+                  "C:\\Quillet\\map_internal.adf)\nThe reason: " +
+                      std::string(c.reason) + ".\nNo file was changed.");
+        EXPECT_EQ(boxes.shown()[0].icon, MbIcon::Stop);
+        if (wasFile) {
+            EXPECT_EQ(files_.ReadBaseFile(kRouteFileName), "previous route\r\n");
+        }
+        EXPECT_EQ(host_.generations, 0);
+        c.unblock();
     }
-    EXPECT_EQ(host_.closes, 1);
-    EXPECT_EQ(host_.generations, 0);
 }
 
 }  // namespace

@@ -35,10 +35,9 @@ struct FakeDialogs : RouteDialogs {
 };
 
 struct FakeHost : RouteHost {
-    int redraws = 0, generations = 0, closes = 0, fileNews = 0;
+    int redraws = 0, generations = 0, fileNews = 0;
     void RedrawAll(bool) override { ++redraws; }
     void RunGeneration() override { ++generations; }
-    void ClosePlanner() override { ++closes; }
     void ApplicationFileNew() override { ++fileNews; }
 };
 

@@ -27,6 +27,7 @@ inline constexpr const char* kUnbuiltChangesQuestion =
 class CChildFrame;
 class CTrevaloView;
 class CWizardBar;
+enum class AdventureOpening;
 
 class CMainFrame : public QMainWindow {
 public:
@@ -46,7 +47,7 @@ public:
 
     // Create adventure and the opening of a definition, for the wizard bar.
     void CreateAdventure();
-    bool LoadAdventure(const std::string& adfPath);
+    AdventureOpening LoadAdventure(const std::string& adfPath);
 
     // The compile step of Create adventure's install (shell/compile_adventure.h).
     static bool CompileAdventure(std::string sourcePath);

@@ -117,7 +117,6 @@ public:
     // RouteHost
     void RedrawAll(bool erase) override;
     void RunGeneration() override;
-    void ClosePlanner() override;
     void ApplicationFileNew() override;
 
     // Times the static layers were drawn (the cache works when a route edit adds none).

@@ -178,7 +178,6 @@ public:
         written_->fltWaypoints = flightPlan_.Plan().FltWaypointLines();
     }
     void RedrawAll(bool) override {}
-    void ClosePlanner() override {}
     void ApplicationFileNew() override {}
 
 private:

@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
+#include "fileproblem/file_problem.h"
 #include "generation/default_files.h"
-#include "generation/file_problem.h"
 #include "platform/file_search.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -14,39 +14,26 @@ namespace {
 
 // Every file Create adventure makes in the adventure's folder.
 constexpr const char* kMadeExtensions[] = {".adf", ".bmp", ".flt", ".brf", ".txt", ".pln", ".wx", ".adv"};
+// The source keeps what the author changed in it until the next one replaces it.
+constexpr std::string_view kSourceExtension = ".txt";
 
-bool EndsWith(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// The plain files directly inside the folder that an earlier build left; the sources
-// (".txt", compared as written) stay.
-std::vector<std::string> EarlierBuild(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const platform::FoundFile& found : platform::FindFiles(folder + "*.*"))
-        if (!found.isFolder && !EndsWith(found.name, "txt")) names.push_back(found.name);
-    return names;
-}
-
-// Asks before an existing folder is emptied; a file of the folder's name is in the way.
-bool FolderMayBeUsed(const std::string& folder) {
-    const std::string path = folder.substr(0, folder.size() - 1);
+// Asks before an existing folder is used again; a file of the folder's name is in the way.
+bool FolderMayBeUsed(const AdventureFiles& files) {
+    const std::string path = files.Folder().substr(0, files.Folder().size() - 1);
     const std::optional<platform::FoundFile> found = platform::FindFile(path);
     if (!found) return true;
     if (!found->isFolder) {
         platform::MessageBox(FileInTheWayMessage(path), {}, platform::MbIcon::Stop);
         return false;
     }
-    return platform::MessageBox(kReplaceFolderQuestion, {}, platform::MbIcon::Question, platform::MbButtons::YesNo) ==
-           platform::MbResult::Yes;
+    return platform::MessageBox(ReplaceFolderQuestion(files), {}, platform::MbIcon::Question,
+                                platform::MbButtons::YesNo) == platform::MbResult::Yes;
 }
 
-// Checks each file that the road will delete or replace; false after naming the first
+// Checks each file that the road will replace or delete; false after naming the first
 // that cannot be.
-bool EveryFileReplaceable(const AdventureFiles& files, const std::vector<std::string>& earlierBuild,
-                          const std::vector<std::string>& alsoReplaced) {
+bool EveryFileReplaceable(const AdventureFiles& files, const std::vector<std::string>& alsoReplaced) {
     std::vector<std::string> paths;
-    for (const std::string& name : earlierBuild) paths.push_back(files.Folder() + name);
     for (const std::string& name : files.MadeNames()) paths.push_back(files.Folder() + name);
     paths.insert(paths.end(), alsoReplaced.begin(), alsoReplaced.end());
     for (const std::string& path : paths) {
@@ -57,6 +44,8 @@ bool EveryFileReplaceable(const AdventureFiles& files, const std::vector<std::st
     }
     return true;
 }
+
+}  // namespace
 
 std::vector<std::string> CopyDefaultFiles(const std::string& baseDirectory, const AdventureFiles& files) {
     const std::pair<const char*, const char*> copies[] = {
@@ -69,12 +58,16 @@ std::vector<std::string> CopyDefaultFiles(const std::string& baseDirectory, cons
     return failed;
 }
 
-}  // namespace
-
 std::vector<std::string> AdventureFiles::MadeNames() const {
     std::vector<std::string> names;
     for (const char* extension : kMadeExtensions) names.push_back(title_ + extension);
     return names;
+}
+
+std::string ReplaceFolderQuestion(const AdventureFiles& files) {
+    return "The directory already exist would you like to replace it\n(" + files.Folder() +
+           ")\nThe adventure's files are written again, its source " + files.Title() + std::string(kSourceExtension) +
+           " among them: what was changed in them by hand is lost.\nOther files in the folder are kept.";
 }
 
 std::string FolderNotMadeMessage(int errorNumber) {
@@ -89,23 +82,34 @@ std::string FileInTheWayMessage(const std::string& folder) {
            ")\nMove or rename that file, or give the adventure another title.";
 }
 
-std::string FileNotReplaceableMessage(const std::string& path, const std::string& reason) {
-    return "The adventure cannot be created: a file it replaces cannot be written\n(" + path +
-           ")\nThe reason: " + reason + ".\nNo file was changed.";
+EarlierBuild::EarlierBuild(const AdventureFiles& files) {
+    for (const std::string& name : files.MadeNames()) {
+        if (name.ends_with(kSourceExtension)) continue;
+        const std::string path = files.Folder() + name;
+        if (const std::optional<platform::FileIdentity> identity = platform::IdentityOfFile(path))
+            files_.emplace_back(path, *identity);
+    }
 }
 
-std::optional<AdventureFolder> MakeAdventureFolder(const AdventureFiles& files, const std::string& baseDirectory,
+void EarlierBuild::RemoveUnmade(std::initializer_list<std::string_view> spared) {
+    std::erase_if(files_, [spared](const std::pair<std::string, platform::FileIdentity>& file) {
+        for (std::string_view extension : spared)
+            if (file.first.ends_with(extension)) return false;
+        if (platform::IdentityOfFile(file.first) == file.second) platform::DeleteFile(file.first);
+        return true;
+    });
+}
+
+std::optional<AdventureFolder> MakeAdventureFolder(const AdventureFiles& files,
                                                    const std::vector<std::string>& alsoReplaced) {
-    if (!FolderMayBeUsed(files.Folder())) return std::nullopt;
-    const std::vector<std::string> earlierBuild = EarlierBuild(files.Folder());
-    if (!EveryFileReplaceable(files, earlierBuild, alsoReplaced)) return std::nullopt;
+    if (!FolderMayBeUsed(files)) return std::nullopt;
+    if (!EveryFileReplaceable(files, alsoReplaced)) return std::nullopt;
     errno = 0;
     if (!platform::CreateDirectory(files.Folder())) {
         platform::MessageBox(FolderNotMadeMessage(errno), {}, platform::MbIcon::Information);
         return std::nullopt;
     }
-    for (const std::string& name : earlierBuild) platform::DeleteFile(files.Folder() + name);
-    return AdventureFolder{files, CopyDefaultFiles(baseDirectory, files)};
+    return AdventureFolder{files, EarlierBuild(files)};
 }
 
 }  // namespace trevalo

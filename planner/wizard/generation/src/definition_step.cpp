@@ -28,11 +28,12 @@ bool WriteDefinition(const DefinitionInputs& inputs) {
         platform::MessageBox(adf::kDefinitionNotCreatedMessage, {}, MbIcon::Information);
         return false;
     }
-    // The briefing's rows are in the definition whatever happens to its file.
-    if (!adf::WriteBriefingFile(inputs.files.File(".brf"),
-                                adf::ComposeBriefing(inputs.values, inputs.values.briefing.computedEstimate)))
-        platform::MessageBox(kBriefingNotCreatedMessage, kBriefingNotCreatedCaption, MbIcon::Information);
     return true;
+}
+
+void WriteBriefing(const adf::WizardValues& values, const AdventureFiles& files) {
+    if (!adf::WriteBriefingFile(files.File(".brf"), adf::ComposeBriefing(values, values.briefing.computedEstimate)))
+        platform::MessageBox(kBriefingNotCreatedMessage, kBriefingNotCreatedCaption, MbIcon::Information);
 }
 
 }  // namespace trevalo

@@ -53,19 +53,32 @@ bool AdventureGenerator::CreateAdventure(const GenerationRequest& request) {
     // targets are checked with the folder's files.
     const std::optional<InstallPlaces> places = FindInstallPlaces(adfPath, loadReg_);
     if (!places) return false;
-    std::optional<AdventureFolder> folder = MakeAdventureFolder(
-        files, request.baseDirectory, InstallTargets(*places, request.baseDirectory, files.MadeNames()));
+    std::optional<AdventureFolder> folder =
+        MakeAdventureFolder(files, InstallTargets(*places, request.baseDirectory, files.MadeNames()));
     if (!folder) return false;
+    // The new definition first, whole: the folder always holds one, the earlier or this.
     if (!WriteDefinition({request.values, request.baseDirectory, request.routeFilePath, files})) return false;
+    // Whatever stops the road from here, the earlier build's files it has not made again go.
+    struct Leftovers {
+        EarlierBuild& earlier;
+        ~Leftovers() { earlier.RemoveUnmade(); }
+    } leftovers{folder->earlier};
+    std::vector<std::string> failedCopies = CopyDefaultFiles(request.baseDirectory, files);
+    WriteBriefing(request.values, files);
 
     CreateTxtFunction* createTxt = createTxt_.Get();
     if (createTxt == nullptr || !createTxt(adfPath.c_str(), nullptr, 1)) return false;
     const SituationFiles made = MakeSituationFiles(request, adfPath);
+    // Gone before the copies, so that none of them is installed; the compiled adventure
+    // is made again by the compile.
+    if (places->compile)
+        folder->earlier.RemoveUnmade({".adv"});
+    else
+        folder->earlier.RemoveUnmade();
 
     const std::optional<std::vector<std::string>> failedInstall =
-        InstallAdventure({adfPath, request.baseDirectory, request.compile}, *places);
+        InstallAdventure({adfPath, request.baseDirectory, request.compile, files.MadeNames()}, *places);
     if (!failedInstall) return false;
-    std::vector<std::string>& failedCopies = folder->failedCopies;
     failedCopies.insert(failedCopies.end(), failedInstall->begin(), failedInstall->end());
     platform::MessageBox(ResultText(title, made, failedCopies), kResultCaption, MbIcon::Information);
     Settings().WriteString(SettingId::LastBuild, adfPath);

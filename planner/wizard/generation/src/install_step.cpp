@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "generation/file_problem.h"
+#include "fileproblem/file_problem.h"
 #include "platform/file_search.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -47,6 +47,20 @@ std::vector<std::string> NamesWithout(const std::vector<std::string>& names,
         for (const char* extension : extensions) excluded = excluded || EndsWith(lowered, extension);
         if (!excluded) kept.push_back(name);
     }
+    return kept;
+}
+
+// The names that are among the adventure's, compared without regard to case (the
+// weather file is named in lower case).
+std::vector<std::string> AdventureNames(const std::vector<std::string>& names,
+                                        const std::vector<std::string>& adventureNames) {
+    std::vector<std::string> kept;
+    for (const std::string& name : names)
+        for (const std::string& own : adventureNames)
+            if (platform::LowerCased(name) == platform::LowerCased(own)) {
+                kept.push_back(name);
+                break;
+            }
     return kept;
 }
 
@@ -157,19 +171,18 @@ std::optional<std::vector<std::string>> InstallAdventure(const InstallRequest& r
             return std::nullopt;
         }
     }
-    const std::string adventurePattern = platform::JoinWindowsPath(places.adventureFolder, "*.*");
+    const std::vector<std::string> adventureFiles = AdventureNames(
+        PlainFiles(platform::JoinWindowsPath(places.adventureFolder, "*.*")), request.adventureFileNames);
     if (places.move) {
         if (!AdventureStillThere(request.adfPath)) return std::nullopt;
-        CopyInto(places.adventureFolder, NamesWithout(PlainFiles(adventurePattern), kNotMoved), places.fs2000Copies,
-                 failed);
+        CopyInto(places.adventureFolder, NamesWithout(adventureFiles, kNotMoved), places.fs2000Copies, failed);
     }
     if (!places.fs2002Copies.empty()) {
         if (!AdventureStillThere(request.adfPath)) return std::nullopt;
         if (places.fs2002NameRefused)
             failed.push_back("the adventure's files to " + places.fs2002Copies + " (no folder of FS2002's flights)");
         else
-            CopyInto(places.adventureFolder, NamesWithout(PlainFiles(adventurePattern), kNotInFlights),
-                     places.fs2002Copies, failed);
+            CopyInto(places.adventureFolder, NamesWithout(adventureFiles, kNotInFlights), places.fs2002Copies, failed);
     }
     return failed;
 }

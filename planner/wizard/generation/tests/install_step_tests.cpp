@@ -8,6 +8,7 @@
 
 #include "fsinstall/installation.h"
 #include "fsinstall/sample_world.h"
+#include "generation/adventure_folder.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "shell/settings.h"
@@ -27,6 +28,8 @@ protected:
     void SetUp() override {
         for (const char* name : {"Trip.adf", "Trip.txt", "Trip.bmp", "Trip.flt", "Trip.pln", "Trip.wx", "Trip.brf"})
             env_.writeFile(std::string("drive_c/Quillet/Trip/") + name, name);
+        // The author's own, which no copy takes.
+        env_.writeFile("drive_c/Quillet/Trip/mynotes.doc", "notes");
         for (const char* name : {"ADVS001.wav", "Adv0001.wav"})
             env_.writeFile(std::string("drive_c/Quillet/Wav/") + name, testing::ShortWav());
         env_.writeFile("drive_c/Quillet/Wav/Other.wav", testing::ShortWav());
@@ -47,12 +50,14 @@ protected:
         return names;
     }
     std::optional<std::vector<std::string>> Run() {
-        InstallRequest request{kAdf, "C:\\Quillet\\", [this](const std::string& source) {
+        InstallRequest request{kAdf, "C:\\Quillet\\",
+                               [this](const std::string& source) {
                                    compiled_.push_back(source);
                                    if (!compiles_) return false;
                                    env_.writeFile("drive_c/Quillet/Trip/Trip.adv", "ADVENTURE");
                                    return true;
-                               }};
+                               },
+                               AdventureFiles("C:\\Quillet\\", "Trip").MadeNames()};
         const std::optional<InstallPlaces> places = FindInstallPlaces(kAdf, loadReg_);
         if (!places) return std::nullopt;
         return InstallAdventure(request, *places);

@@ -31,7 +31,7 @@ public:
 
     // The main frame's commands, for the wizard sheet; nothing before CreateSheets.
     void CreateAdventure();
-    bool LoadAdventure(const std::string& adfPath);
+    AdventureOpening LoadAdventure(const std::string& adfPath);
     void ResetPages();
 
     // Null before CreateSheets.

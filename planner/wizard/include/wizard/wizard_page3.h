@@ -48,6 +48,8 @@ public:
     std::vector<RouteListEntry> RouteListEntries() const override;
 
     void OnEnableFlightPlanning();
+    // The model's choices shown, after a definition was read.
+    void ShowValues();
     // File > New.
     void Reset();
     // Told the route list's highest altitude each time the list is filled again (the

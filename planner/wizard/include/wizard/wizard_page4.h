@@ -60,9 +60,14 @@ public:
 
     // plane: the plane page's values, whose cruising altitude lifts the clouds.
     CWizardPage4(adf::WeatherValues& values, const adf::PlaneValues& plane);
-    // Closes the weather editor this page started and removes its scratch file.
+    // Closes the weather editor this page started, and removes its scratch file once a
+    // build has taken the weather it holds: an edited weather not yet built stays for
+    // the next start.
     ~CWizardPage4() override;
 
+    // The weather file of the adventure the wizard holds (beside the definition last
+    // read or built; empty after File > New): a missing scratch file starts from it.
+    void SetAdventureWeather(std::string weatherFile) { adventureWeather_ = std::move(weatherFile); }
     // The adventure's weather file beside the definition; false when none was made.
     bool CreateWeatherFile(const std::string& definitionPath);
     // The flight plan's highest altitude.
@@ -94,11 +99,16 @@ private:
     bool CopyChosenWeather(const std::string& weatherFile);
     bool TakeEditorWeather(const std::string& weatherFile);
     std::string BaseDirectory() const;
+    std::string ScratchFile() const;
+    // The adventure's own weather as the scratch file, when there is none.
+    void StartScratchFromAdventure() const;
+    bool ScratchIsBuilt() const;
 
     adf::WeatherValues& values_;
     const adf::PlaneValues& plane_;
     platform::Process editor_;
     bool editorStarted_ = false;
+    std::string adventureWeather_;
 };
 
 }  // namespace trevalo

@@ -29,6 +29,17 @@ namespace trevalo {
 
 inline constexpr int kWizardPageCount = 10;
 
+inline constexpr const char* kDefinitionDamagedMessage =
+    "The file '%s' is damaged: it is not a whole adventure definition.\nNothing was read from it: the wizard and "
+    "the route stay as they were.\n";
+
+// What opening a definition came to.
+enum class AdventureOpening {
+    Opened,
+    NotRead,  // the file cannot be read
+    Damaged,  // not a whole definition (kDefinitionDamagedMessage shown)
+};
+
 class CWizardSheet : public qtplatform::PropertySheet {
 public:
     // The compile step (the main frame's): true when the compiled adventure is beside
@@ -48,8 +59,8 @@ public:
     // Create adventure (F7), after the map view has written the route file.
     void CreateAdventure();
     // File > Open 'Adf' and the start-up reopening: the definition into the values and
-    // the route; false (nothing changed) when it cannot be read.
-    bool LoadAdventure(const std::string& adfPath);
+    // the route. Nothing changes when it cannot be read or is not whole.
+    AdventureOpening LoadAdventure(const std::string& adfPath);
     // File > New: every page back to its defaults.
     void ResetPages();
     // The values changed from outside: every page with a window shows them again.

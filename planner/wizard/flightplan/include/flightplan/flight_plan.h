@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "adf/values/flight_plan.h"
 #include "flightplan/landing_procedures.h"
 #include "flightplan/route_record.h"
 
 namespace trevalo {
 
-inline constexpr const char* kDefaultCruisingAltitude = "10000";
-// The entries of the page's type list, the .pln's "type=".
-inline constexpr const char* kFlightPlanTypes[] = {"IFR", "VFR"};
-
-// The page's own values.
-struct FlightPlanValues {
-    bool enabled = true;                              // Enable Flight Planning
-    std::string altitude = kDefaultCruisingAltitude;  // cruising altitude in feet, as typed
-    std::string type = kFlightPlanTypes[0];
+// The page's own values: the choices the definition keeps, and what the plan shows.
+struct FlightPlanValues : adf::FlightPlanChoices {
     std::string title;        // shown: "EGLL to EHAM"
     std::string description;  // shown: their names
 };

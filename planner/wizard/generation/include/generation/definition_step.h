@@ -1,6 +1,7 @@
 // The definition step of Create adventure: <title>.adf composed from the wizard's values
-// and the route file (map_internal.adf of the base directory) and written at once, then
-// the briefing file <title>.brf (replacing the default one copied in).
+// and the route file (map_internal.adf of the base directory) and written whole, before
+// any other file of the folder; and the briefing file <title>.brf (replacing the default
+// one copied in).
 #pragma once
 
 #include <string>
@@ -28,8 +29,10 @@ struct DefinitionInputs {
     const AdventureFiles& files;
 };
 
-// False, with its message, when the definition could not be written; a route file that
-// cannot be read or a briefing file not written is reported and passed over.
+// False, with its message, when the definition could not be written (the earlier one
+// then stays); a route file that cannot be read is reported and passed over.
 bool WriteDefinition(const DefinitionInputs& inputs);
+// A briefing file not written is reported and passed over: its rows are in the definition.
+void WriteBriefing(const adf::WizardValues& values, const AdventureFiles& files);
 
 }  // namespace trevalo

@@ -6,6 +6,8 @@
 //   - the adventure's files but source and definition into the FS2000 folder's
 //     Adv\<category>, when AutoMove is on and FS2000 is installed;
 //   - the files but source, definition and picture into FS2002's flights\<FS2K2MoveTo>.
+// Only the adventure's own files are copied: what else the author keeps in its folder
+// stays there.
 // Destination folders are made; every copy that fails is named in the result.
 #pragma once
 
@@ -58,6 +60,8 @@ struct InstallRequest {
     std::string baseDirectory;  // with its final backslash
     // The compile step: true when the compiled adventure is beside the source.
     std::function<bool(const std::string& sourcePath)> compile;
+    // The names of the files the road makes in the adventure's folder.
+    std::vector<std::string> adventureFileNames;
 };
 
 // The copies that failed, each "<file> to <folder> (<why>)"; none when the step stopped

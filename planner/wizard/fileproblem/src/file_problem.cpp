@@ -1,4 +1,4 @@
-#include "generation/file_problem.h"
+#include "fileproblem/file_problem.h"
 
 #include <cerrno>
 
@@ -39,6 +39,11 @@ std::string WriteFailureText(int errorNumber) {
         default:
             return platform::Format("system error %d", errorNumber);
     }
+}
+
+std::string FileNotReplaceableMessage(const std::string& path, const std::string& reason) {
+    return "The adventure cannot be created: a file it replaces cannot be written\n(" + path +
+           ")\nThe reason: " + reason + ".\nNo file was changed.";
 }
 
 }  // namespace trevalo
