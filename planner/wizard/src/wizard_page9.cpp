@@ -66,7 +66,9 @@ void CWizardPage9::DoDataExchange(qtplatform::DataExchange& dx) {
     dx.Check(kGiveBriefing, briefing.giveBriefing);
     dx.SingleByteText(kBriefingText, briefing.briefingText);
     dx.SingleByteText(kUserEstimate, briefing.userEstimate);
-    dx.Text(kComputedEstimate, briefing.computedEstimate);
+    // Shown only: the estimate is worked out from the route and the plane, and a text the
+    // page has not refreshed since the route changed must not replace it.
+    if (!dx.saving()) dx.Text(kComputedEstimate, briefing.computedEstimate);
     dx.Text(kHelp, briefing.helpText);
 }
 

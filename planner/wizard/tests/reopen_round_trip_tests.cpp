@@ -212,6 +212,23 @@ TEST_F(ReopenRoundTripTest, CreateReopenAndCreateAgainWriteTheSameFiles) {
     }
 }
 
+// Right after F7 Exit has nothing to ask: the estimate F7 worked out for a plane with a
+// cruise speed is what the build holds, whether or not the briefing page showed it.
+TEST_F(ReopenRoundTripTest, AfterABuildExitFindsNothingUnbuilt) {
+    using testing::AirportPoint;
+    for (const bool briefingShown : {false, true}) {
+        SCOPED_TRACE(briefingShown ? "the briefing page shown" : "the route picked on the map since");
+        NewAdventure();
+        route_->Points() = {AirportPoint(*database_, spf_, true), AirportPoint(*database_, otr_, true)};
+        if (briefingShown) sheet_->ShowValues();
+        PressF7();
+        ASSERT_NE(Values().briefing.computedEstimate, "N/A");
+        EXPECT_FALSE(sheet_->DiffersFromBuiltState());
+        route_->RemoveRoutePoints(route_->Count());
+        EXPECT_TRUE(sheet_->DiffersFromBuiltState());
+    }
+}
+
 // The estimate F7 computed is not kept as the author's: after a reopen the briefing
 // follows a shorter route, as a new adventure of that route would have it.
 TEST_F(ReopenRoundTripTest, AfterAReopenTheEstimateFollowsTheRoute) {
