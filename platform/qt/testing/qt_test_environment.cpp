@@ -6,7 +6,10 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 
 #include "qtplatform/application.h"
 #include "qtplatform/message_box.h"
@@ -15,6 +18,8 @@
 namespace qtplatform::testing {
 namespace {
 
+std::filesystem::path g_toolkitSettings;
+
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -22,6 +27,12 @@ public:
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
+        const char* temp = std::getenv("TMPDIR");
+        std::string pattern = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/qt-settings.XXXXXX";
+        if (::mkdtemp(pattern.data()) != nullptr) {
+            g_toolkitSettings = pattern;
+            KeepToolkitSettingsIn(g_toolkitSettings);
+        }
         app_ = std::make_unique<QApplication>(argc, argv);
         UseFileNumberFormat();
         InstallMessageBoxHandler();
@@ -29,6 +40,8 @@ public:
     void TearDown() override {
         platform::SetMessageBoxHandler({});
         app_.reset();
+        std::error_code ignored;
+        if (!g_toolkitSettings.empty()) std::filesystem::remove_all(g_toolkitSettings, ignored);
     }
 
 private:
@@ -50,6 +63,8 @@ void WhenModalShown(std::function<void(QWidget* modal)> act) {
     });
     timer->start(10);
 }
+
+const std::filesystem::path& ToolkitSettingsFolder() { return g_toolkitSettings; }
 
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;
