@@ -11,6 +11,8 @@
 #include <string>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "qtplatform/application.h"
 #include "qtplatform/message_box.h"
 #include "qtplatform/testing/qt_test.h"
@@ -27,12 +29,12 @@ public:
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
+        // Made by the toolkit only when a test writes there, so that a binary ended from
+        // outside (a child program, a death test) leaves nothing behind as a rule.
         const char* temp = std::getenv("TMPDIR");
-        std::string pattern = std::string(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/qt-settings.XXXXXX";
-        if (::mkdtemp(pattern.data()) != nullptr) {
-            g_toolkitSettings = pattern;
-            KeepToolkitSettingsIn(g_toolkitSettings);
-        }
+        g_toolkitSettings = std::filesystem::path(temp != nullptr && *temp != '\0' ? temp : "/tmp") /
+                            ("quillet-qt-settings-" + std::to_string(::getpid()));
+        KeepToolkitSettingsIn(g_toolkitSettings);
         app_ = std::make_unique<QApplication>(argc, argv);
         UseFileNumberFormat();
         InstallMessageBoxHandler();
@@ -41,7 +43,7 @@ public:
         platform::SetMessageBoxHandler({});
         app_.reset();
         std::error_code ignored;
-        if (!g_toolkitSettings.empty()) std::filesystem::remove_all(g_toolkitSettings, ignored);
+        std::filesystem::remove_all(g_toolkitSettings, ignored);
     }
 
 private:
