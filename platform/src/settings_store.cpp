@@ -15,11 +15,6 @@ namespace {
 
 using detail::RegistryValue;
 
-std::filesystem::path SettingsFolder() {
-    if (auto configured = EnvironmentValue("QUILLET_SETTINGS_DIR")) return *configured;
-    return UserFolder("XDG_CONFIG_HOME", ".config");
-}
-
 const char* HiveFileName(Hive hive) { return hive == Hive::CurrentUser ? "current-user.reg" : "local-machine.reg"; }
 
 const char* HiveRootName(Hive hive) { return hive == Hive::CurrentUser ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
@@ -79,6 +74,11 @@ bool WriteValue(Hive hive, const std::string& keyPath, RegistryValue value) {
 }
 
 }  // namespace
+
+std::filesystem::path SettingsFolder() {
+    if (auto configured = EnvironmentValue("QUILLET_SETTINGS_DIR")) return *configured;
+    return UserFolder("XDG_CONFIG_HOME", ".config");
+}
 
 std::optional<std::string> ReadRegistryString(Hive hive, const std::string& keyPath, const std::string& name) {
     auto value = ReadValue(hive, keyPath, name);

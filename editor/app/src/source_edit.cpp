@@ -10,6 +10,12 @@ constexpr int kTabWidthInCharacters = 4;
 
 bool IsUndoOrRedo(const QKeyEvent& key) { return key.matches(QKeySequence::Undo) || key.matches(QKeySequence::Redo); }
 
+// Alt and the keys held with it reach the menus and the window (Alt+F opens File, Alt+F4
+// closes): system keys, which change nothing in the text.
+bool IsSystemKey(const QKeyEvent& key) {
+    return key.key() == Qt::Key_Alt || key.modifiers().testFlag(Qt::AltModifier);
+}
+
 }  // namespace
 
 CSourceEdit::CSourceEdit(QWidget* parent) : QPlainTextEdit(parent) {
@@ -22,14 +28,15 @@ CSourceEdit::CSourceEdit(QWidget* parent) : QPlainTextEdit(parent) {
 bool CSourceEdit::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // Keys that the commands take still count as key presses of the view.
-        if (onKeyPressed) onKeyPressed();
-        if (IsUndoOrRedo(static_cast<QKeyEvent&>(*event))) return false;
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        if (onKeyPressed && !IsSystemKey(key)) onKeyPressed();
+        if (IsUndoOrRedo(key)) return false;
     }
     return QPlainTextEdit::event(event);
 }
 
 void CSourceEdit::keyPressEvent(QKeyEvent* event) {
-    if (onKeyPressed) onKeyPressed();
+    if (onKeyPressed && !IsSystemKey(*event)) onKeyPressed();
     switch (event->key()) {
         case Qt::Key_Tab:
         case Qt::Key_Backtab:

@@ -2,6 +2,7 @@
 // Enter, saving each document's own text, reading the file again, and printing.
 #include <sys/stat.h>
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSetupDialog>
@@ -70,6 +71,20 @@ TEST_F(DocumentTest, AnyKeyMarksTheDocumentModifiedAndSavingClearsTheMark) {
     EXPECT_EQ(app_.MainFrame()->MdiArea()->activeSubWindow()->windowTitle(), "Flight.txt *");
     ASSERT_TRUE(Run(kCmdFileSave));
     EXPECT_EQ(document.GetTitle(), "Flight.txt");
+}
+
+// Alt and the keys held with it go to the menus and the window (Alt+F, Alt+F4): closing
+// an untouched source that way asks nothing.
+TEST_F(DocumentTest, KeysHeldWithAltLeaveTheDocumentUnmodified) {
+    CQuilletDoc& document = Open(WriteSource("Adv/Flight.txt", "start:\r\n"));
+    for (const Qt::Key key : {Qt::Key_Alt, Qt::Key_F, Qt::Key_F4}) {
+        QTest::keyClick(&EditOf(document), key, Qt::AltModifier);
+        EXPECT_FALSE(document.IsModified()) << key;
+    }
+    while (QWidget* menu = QApplication::activePopupWidget()) menu->close();  // the File menu Alt+F opened
+    EXPECT_EQ(ViewOf(document).Text(), "start:\n");
+    QTest::keyClick(&EditOf(document), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(DocumentTest, EachDocumentSavesItsOwnTextWithCrLf) {

@@ -17,6 +17,7 @@
 // break cannot be stored (the write fails).
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,9 @@
 namespace platform {
 
 enum class Hive { CurrentUser, LocalMachine };
+
+// The folder that holds the two files.
+PLATFORM_API std::filesystem::path SettingsFolder();
 
 // keyPath uses backslashes, e.g. "Software\\Quillet Applications\\Quillet\\Files".
 PLATFORM_API std::optional<std::string> ReadRegistryString(Hive hive, const std::string& keyPath,

@@ -1,5 +1,6 @@
 #include "qtplatform/application.h"
 
+#include <QSettings>
 #include <QString>
 #include <QtGlobal>
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <iterator>
 
 #include "platform/runtime_folder.h"
+#include "platform/settings_store.h"
 
 namespace qtplatform {
 namespace {
@@ -40,7 +42,14 @@ void PassOnAllButWindowHintNotices(QtMsgType type, const QMessageLogContext& con
 
 void PrepareApplicationStart() {
     platform::UseRuntimeFolderWhenUnset(platform::PrivateRuntimeFolder());
+    KeepToolkitSettingsIn(platform::SettingsFolder());
     KeepWindowHintNoticesQuiet();
+}
+
+void KeepToolkitSettingsIn(const std::filesystem::path& folder) {
+    const QString path = QString::fromStdString(folder.string());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
 }
 
 void KeepWindowHintNoticesQuiet() {

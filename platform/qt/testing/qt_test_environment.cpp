@@ -6,7 +6,12 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "qtplatform/application.h"
 #include "qtplatform/message_box.h"
@@ -15,6 +20,8 @@
 namespace qtplatform::testing {
 namespace {
 
+std::filesystem::path g_toolkitSettings;
+
 class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -22,6 +29,12 @@ public:
         static int argc = 1;
         static char name[] = "qt_tests";
         static char* argv[] = {name, nullptr};
+        // Made by the toolkit only when a test writes there, so that a binary ended from
+        // outside (a child program, a death test) leaves nothing behind as a rule.
+        const char* temp = std::getenv("TMPDIR");
+        g_toolkitSettings = std::filesystem::path(temp != nullptr && *temp != '\0' ? temp : "/tmp") /
+                            ("quillet-qt-settings-" + std::to_string(::getpid()));
+        KeepToolkitSettingsIn(g_toolkitSettings);
         app_ = std::make_unique<QApplication>(argc, argv);
         UseFileNumberFormat();
         InstallMessageBoxHandler();
@@ -29,6 +42,8 @@ public:
     void TearDown() override {
         platform::SetMessageBoxHandler({});
         app_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(g_toolkitSettings, ignored);
     }
 
 private:
@@ -50,6 +65,8 @@ void WhenModalShown(std::function<void(QWidget* modal)> act) {
     });
     timer->start(10);
 }
+
+const std::filesystem::path& ToolkitSettingsFolder() { return g_toolkitSettings; }
 
 bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
     QElapsedTimer clock;

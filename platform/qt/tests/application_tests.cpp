@@ -1,13 +1,18 @@
 // The toolkit's notices of window hints an offscreen platform cannot follow stay off the
-// console; every other message goes on.
+// console; every other message goes on. The toolkit's own settings stay out of the home.
 #include "qtplatform/application.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QWidget>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "qtplatform/testing/qt_test.h"
+#include "testing/temp_environment.h"
 
 namespace {
 
@@ -54,6 +59,16 @@ TEST(WindowHintNotices, TheOffscreenPlatformsNoticeIsKeptQuietAndTheRestGoesOn) 
     qCritical("This plugin does not support propagateSizeHints()");
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Trevalo: a warning of its own",
                                                     "This plugin does not support propagateSizeHints()"}));
+}
+
+// A program's file dialog keeps its recent folders beside the settings store, not in the
+// user's home.
+TEST(ToolkitSettings, TheFileDialogKeepsItsStateInTheSettingsFolder) {
+    const platform::testing::TempEnvironment env;
+    qtplatform::PrepareApplicationStart();
+    { const QFileDialog dialog; }
+    EXPECT_TRUE(std::filesystem::exists(env.settingsDir() / "QtProject.conf"));
+    qtplatform::KeepToolkitSettingsIn(qtplatform::testing::ToolkitSettingsFolder());
 }
 
 }  // namespace
