@@ -3,6 +3,7 @@
 // twice leaves them as the first scan did. Nothing in them is removed.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,8 +27,11 @@ public:
     void Append(const LogFile& log, std::string_view text);
 
 private:
+    // The records are views into texts kept whole (the file's bytes, then what each
+    // append added), so that a large log costs one read and no allocation per record.
     struct HeldLog {
-        std::unordered_set<std::string> records;
+        std::deque<std::string> texts;
+        std::unordered_set<std::string_view> records;
         bool lineOpen = false;  // the file ends inside a line, which is ended first
     };
     HeldLog& Held(const LogFile& log);
