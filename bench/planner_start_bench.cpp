@@ -14,6 +14,7 @@
 #include "planner_world.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "qtplatform/application.h"
 #include "shell/main_frame.h"
 #include "shell/settings.h"
 #include "shell/trevalo_app.h"
@@ -85,6 +86,7 @@ std::filesystem::path MakePrivateDrive() {
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qtplatform::PrepareApplicationStart();
     QApplication application(argc, argv);
     bench::ThePlannerWorld();
     const std::filesystem::path root = MakePrivateDrive();
